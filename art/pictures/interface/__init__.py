@@ -1,0 +1,1 @@
+"""Buttons, prompts, lettering, frames and promotions."""

@@ -1,0 +1,23 @@
+"""The colours of the interface."""
+
+RED = "#ee4438"
+CORAL = "#ff6b6b"
+ORANGE = "#ff9a2e"
+YELLOW = "#ffd23e"
+GREEN = "#4cc552"
+MINT = "#5fd3a2"
+TEAL = "#22bdb8"
+BLUE = "#3fa9f5"
+PURPLE = "#a865f0"
+PINK = "#ff7eb0"
+SLATE = "#8c98b4"
+STEEL = "#c3cdd9"
+WOOD = "#d9964f"
+BROWN = "#7a4630"
+PAPER = "#fff4dc"
+SKY = "#7fd2fa"
+HAZE = "#dcf6ff"
+HILL = "#b4e39a"
+LAWN = "#86d45e"
+
+PARTY = (CORAL, YELLOW, MINT, PURPLE)

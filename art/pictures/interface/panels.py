@@ -1,0 +1,196 @@
+"""The panels that ask a question by picture, and the padlock."""
+
+from kit import (
+    WHITE,
+    Picture,
+    circle,
+    clipped,
+    ellipse,
+    fill,
+    glint,
+    gradient,
+    ground_shadow,
+    group,
+    line,
+    outline_of,
+    placed,
+    polygon,
+    rounded_rect,
+    solid,
+    text,
+)
+
+from . import icons
+from .buttons import rimmed
+from .mascot import little_grill
+from .palette import (
+    BLUE,
+    BROWN,
+    CORAL,
+    GREEN,
+    HAZE,
+    HILL,
+    LAWN,
+    ORANGE,
+    PAPER,
+    PINK,
+    PURPLE,
+    RED,
+    SKY,
+    STEEL,
+    TEAL,
+    WOOD,
+    YELLOW,
+)
+from .trimmings import (
+    bunting,
+    cloud,
+    daisy,
+    gold_star,
+    mirrored,
+    plump_heart,
+    rays,
+    sparkle,
+    tube,
+)
+
+PANEL = (364, 400)
+
+
+def open_padlock():
+    keyhole = fill(circle(0, 8, 5) + ellipse(0, 15, 2.8, 7), BROWN)
+    return group(
+        tube("M-13 -6v-17a13 13 0 0 1 26 -1", STEEL, 6, 3),
+        solid(rounded_rect(0, 11, 48, 38, 10), YELLOW, glint("M-17 8q0 -9 7 -9", 3.5), keyhole,
+              shade=4, outline=3.5),
+    )
+
+
+def hanging_padlock():
+    ribbon = solid(rounded_rect(0, -34, 11, 348, 3), CORAL, shade=2, outline=2.5)
+    loop = solid("M0 0C10 -18 26 -14 24 -2C23 8 8 6 0 0z", CORAL, shade=2, outline=2.5)
+    knot = solid(circle(0, 0, 5.5), CORAL, shade=2, outline=2.5)
+    return group(ribbon, placed(open_padlock(), 0, 178, 0.95), placed([mirrored(loop), knot], y=141))
+
+
+def _sky(*colours):
+    return fill(rounded_rect(0, 0, 320, 190, 0), gradient(*colours))
+
+
+def _meadow(hill, lawn):
+    return group(
+        fill("M-160 30q70 -40 150 -6t170 -14v90h-320z", hill),
+        fill("M-160 48q160 -22 320 0v50h-320z", lawn),
+    )
+
+
+def _arrow(x, y):
+    shape = polygon([(-22, -8), (0, -8), (0, -20), (24, 0), (0, 20), (0, 8), (-22, 8)], 4)
+    return placed(solid(shape, YELLOW, glint("M-16 -2h14", 3), shade=3, outline=3.5), x, y)
+
+
+def _house():
+    window = solid(circle(0, -22, 10), SKY, line("M0 -32v20M-10 -22h20", WHITE, 2.5), shade=0,
+                   outline=3)
+    door = solid("M-13 46v-26a13 13 0 0 1 26 0v26z", TEAL, fill(circle(6, 28, 2.5), YELLOW),
+                 shade=3, outline=3)
+    return group(
+        ground_shadow(ellipse(2, 47, 54, 7)),
+        solid(rounded_rect(-27, -42, 15, 30, 3), WOOD, shade=3, outline=3),
+        solid(polygon([(-42, -12), (0, -50), (42, -12), (42, 46), (-42, 46)], 4), PAPER),
+        tube("M-50 -8L0 -54L50 -8", RED, 11),
+        glint("M-42 -17l20 -19", 3),
+        window,
+        door,
+        mirrored(solid("M24 48c-8 -22 10 -26 16 -18c14 -4 18 12 12 18z", GREEN, shade=3, outline=3)),
+    )
+
+
+def going_home():
+    return group(
+        _sky(SKY, HAZE),
+        cloud(-20, -55, 0.7),
+        cloud(-125, -62, 0.5),
+        _meadow(HILL, LAWN),
+        placed(little_grill(), -96, 18, 0.74),
+        _arrow(-14, 20),
+        placed(_house(), 78, 18),
+        daisy(-22, 68, 8),
+        daisy(6, 60, 6),
+    )
+
+
+def waving_goodbye():
+    moon = "M6 -24A25 25 0 1 0 24 10A20 20 0 0 1 6 -24z"
+    return group(
+        _sky("#7f7be0", "#f9a8c8", "#ffe0a0"),
+        placed(solid(moon, "#ffe98a", shade=3, outline=0), 108, -42),
+        [sparkle(*spot) for spot in ((-128, -60, 8), (-58, -66, 6), (58, -62, 7), (134, 2, 5))],
+        _meadow("#a5cf92", "#74bf62"),
+        placed(little_grill(waving=True), 6, 2, 1.04),
+        line("M-100 -38q-9 14 -2 30M-111 -45q-13 20 -3 44", WHITE, 3.5),
+        daisy(-112, 64, 9),
+        daisy(118, 62, 8),
+    )
+
+
+def _television():
+    screen = solid(rounded_rect(0, 0, 84, 60, 13), PURPLE, placed(icons.PLAY.on(PURPLE), scale=0.8),
+                   glint("M-34 -10q0 -12 11 -12", 3.5), shade=4, outline=3)
+    return group(
+        ground_shadow(ellipse(0, 53, 54, 6)),
+        mirrored(
+            tube("M0 -40l20 -20M30 38l5 12", STEEL, 4, 2.5),
+            solid(circle(21, -61, 6), RED, shade=2, outline=2.5),
+        ),
+        solid(rounded_rect(0, 0, 108, 84, 20), TEAL),
+        screen,
+    )
+
+
+def unlocking():
+    return group(
+        _sky("#ffe9a0", "#ffd58a"),
+        placed(rays(260, 12, WHITE, 0.4), 88, 10),
+        placed(_television(), -84, 12),
+        _arrow(8, 12),
+        ground_shadow(ellipse(92, 65, 42, 6)),
+        placed(open_padlock(), 90, 12, 1.65, 6),
+        gold_star(42, -46, 13, -14),
+        gold_star(138, -8, 9, 14),
+    )
+
+
+def greeting():
+    flap = line("M-42 -25L0 8L42 -25M-42 25L-14 -3M42 25L14 -3", outline_of(WHITE), 3)
+    letter = [solid(rounded_rect(0, 0, 92, 60, 8), WHITE, flap), plump_heart(0, 6, 16, RED)]
+    return group(
+        _sky(SKY, HAZE),
+        cloud(-112, 40, 0.9),
+        cloud(112, 44, 0.8),
+        bunting(0, -58, 310, 12, 11, 17),
+        placed(letter, 0, 12, 1.05, -7),
+        plump_heart(-84, 4, 17, PINK, -16),
+        plump_heart(84, 8, 14, CORAL, 16),
+    )
+
+
+def panel(colour, scene, words, window_height=166):
+    """A picture in a window at the top, words under it, and room for buttons below."""
+    window_y = window_height / 2 - 166
+    window = rounded_rect(0, window_y, 300, window_height, 22)
+    return group(
+        placed(rimmed(358, 392, colour, corner=48), y=-1.5),
+        solid(rounded_rect(0, -2, 320, 352, 30), PAPER, shade=0, outline=3, edge=outline_of(colour)),
+        clipped(window, placed(scene, y=window_y)),
+        line(window, outline_of(PAPER), 3),
+        text(words, 0, window_height - 166 + window_height / 6, 22 + window_height / 14, BROWN),
+    )
+
+
+def assets():
+    yield Picture("lock.png", (70, 420), hanging_padlock())
+    yield Picture("Alert_Exit.png", PANEL, panel(ORANGE, going_home(), "Go home?"))
+    yield Picture("Alert_Exit2.png", PANEL, panel(PURPLE, waving_goodbye(), "All done?"))
+    yield Picture("Alert_video_ad.png", PANEL, panel(TEAL, unlocking(), "Unlock it!"))
+    yield Picture("social_media_alert.png", PANEL, panel(BLUE, greeting(), "For grown-ups", 108))

@@ -1,0 +1,111 @@
+"""Small things that dress up panels, boards and banners."""
+
+import math
+from itertools import cycle
+
+from kit import (
+    WHITE,
+    circle,
+    darker,
+    ellipse,
+    fill,
+    glint,
+    group,
+    heart,
+    line,
+    placed,
+    polygon,
+    ring_of,
+    rounded_rect,
+    solid,
+    star,
+)
+
+from .palette import ORANGE, PARTY, YELLOW
+
+EYE = "#40202a"
+BLUSH = "#ff8f9c"
+
+
+def hole(x, y, width, height, corner):
+    """Added to a clockwise outline, this cuts a window in it."""
+    w, h = width / 2, height / 2
+    return polygon([(x - w, y - h), (x - w, y + h), (x + w, y + h), (x + w, y - h)], corner)
+
+
+def tube(path, colour, width, outline=3.5):
+    """A thick outlined stroke, for limbs and handles."""
+    return line(path, darker(colour, 0.58), width + 2 * outline) + line(path, colour, width)
+
+
+def mirrored(*drawings):
+    """The drawings and their reflection about x = 0."""
+    return group(drawings, placed(drawings, scale=(-1, 1)))
+
+
+def sparkle(x, y, r, colour=WHITE):
+    return fill(star(x, y, r, points=4, inner=0.34, rounding=r / 6), colour)
+
+
+def gold_star(x, y, r, turn=0):
+    shape = star(0, 0, 24, inner=0.55, rounding=4)
+    return placed(solid(shape, YELLOW, glint("M-9 -5l5 -2l3 -6", 3), shade=3, outline=3), x, y,
+                  r / 24, turn)
+
+
+def plump_heart(x, y, r, colour, turn=0):
+    shine = glint("M-15 -3q0 -8 7 -9", 3.5)
+    return placed(solid(heart(0, 0, 24), colour, shine, shade=4, outline=3), x, y, r / 24, turn)
+
+
+def cloud(x, y, scale=1, opacity=1):
+    puffs = [circle(-20, 0, 15), circle(2, -8, 21), circle(24, 2, 13), rounded_rect(0, 7, 84, 18, 9)]
+    return placed(group([fill(puff, WHITE) for puff in puffs], opacity=opacity), x, y, scale)
+
+
+def daisy(x, y, r):
+    petals = "".join(circle(px, py, r * 0.45) for px, py in ring_of(5, x, y, r * 0.6))
+    return fill(petals, WHITE) + fill(circle(x, y, r * 0.36), YELLOW)
+
+
+def flame(x, y, scale=1, turn=0):
+    """Stands on (x, y), 54 tall."""
+    shape = "M0 0C-22 0 -24 -20 -14 -33q1 7 5 8C-11 -40 -4 -48 4 -54C2 -38 20 -34 20 -17Q20 0 0 0z"
+    core = fill("M0 -3C-13 -3 -12 -16 1 -29C2 -20 11 -18 10 -11Q9 -3 0 -3z", "#ffe36a")
+    return placed(solid(shape, ORANGE, core, shade=3, outline=3), x, y, scale, turn)
+
+
+def bunting(x, y, width, sag, count, size=22):
+    """A string of flags centred on x, with its ends at height y."""
+    flag = polygon([(-size / 2, 0), (size / 2, 0), (0, size * 1.1)], 2)
+    flags = []
+    for i, colour in zip(range(count), cycle(PARTY)):
+        along = (2 * i + 1) / count - 1
+        tilt = math.degrees(math.atan(-4 * sag * along / width))
+        drop = sag * (1 - along**2)
+        flags.append(placed(fill(flag, colour), x + along * width / 2, y + drop, rotate=tilt))
+    return group(flags, line(f"M{x - width / 2} {y}q{width / 2} {2 * sag} {width} 0", WHITE, 2.5))
+
+
+def rays(radius, count, paint, opacity=1):
+    tips = ring_of(2 * count, 0, 0, radius)
+    wedges = (polygon([(0, 0), a, b]) for a, b in zip(tips[::2], tips[1::2]))
+    return fill("".join(wedges), paint, opacity)
+
+
+def eye(x, y, r=6):
+    return group(
+        fill(ellipse(x, y, r, r * 1.25), EYE),
+        fill(circle(x - r * 0.3, y - r * 0.45, r * 0.4), WHITE),
+        fill(circle(x + r * 0.35, y + r * 0.5, r * 0.2), WHITE),
+    )
+
+
+def laugh(x, y, r=9):
+    mouth = f"M{x - r} {y}q{r} {r * 0.3} {2 * r} 0c0 {r * 1.7} {-2 * r} {r * 1.7} {-2 * r} 0z"
+    tongue = fill(ellipse(x, y + r * 1.25, r * 0.7, r * 0.55), BLUSH)
+    return solid(mouth, "#7a1f2e", tongue, shade=0, outline=2, edge=EYE)
+
+
+def cheeks(spread, y, r=7):
+    return mirrored(fill(ellipse(spread, y, r, r * 0.65), BLUSH, 0.85))
