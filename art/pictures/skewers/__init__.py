@@ -1,0 +1,1 @@
+"""The skewer mode: pieces in their cooking stages, trays, tabs and the stick."""

@@ -1,0 +1,118 @@
+"""The nine pieces of fruit."""
+
+from kit import (
+    blob,
+    circle,
+    darker,
+    ellipse,
+    fill,
+    glint,
+    lighter,
+    line,
+    outline_of,
+    placed,
+    ring_of,
+    solid,
+    star,
+)
+from pictures import fruits
+from pictures.fruits import BARK, BLUSH, FUZZ, PITH, RED, RIND, ball, blush, leaf, pip, rays, stalk
+
+from .piece import Ingredient, Piece, thick_slice
+
+PINEAPPLE_SKIN, STONE, MELON_PITH = "#d9922c", "#a8502e", "#e6f8c0"
+SLICE = ellipse(-11, 0, 46, 50)
+
+
+def pineapple(flesh):
+    hole = "M-14 0a14 14 0 0 1 28 0a14 14 0 0 1-28 0z"
+    ring = circle(0, 0, 47) + hole
+    skin = star(0, 0, 55, points=18, inner=0.86, rounding=2.5)
+    fibres = [
+        line(rays(14, 22, 41), darker(flesh, 0.16), 2.2),
+        line(rays(14, 28, 38, start=-77), lighter(flesh, 0.6), 2.6),
+        line(circle(0, 0, 16), lighter(flesh, 0.55), 8),
+    ]
+    blades = [leaf(28, -24, 36, turn, RIND) for turn in (-72, -14, -43)]
+    rind = solid(skin + hole, PINEAPPLE_SKIN, shade=2, outline=3.5)
+    face = solid(ring, flesh, fibres, shade=3, outline=2.5, edge=darker(PINEAPPLE_SKIN, 0.3))
+    return Piece(ring, blades, rind, face, scale=0.98, x=-3)
+
+
+def strawberry(flesh):
+    return Piece(fruits.STRAWBERRY, fruits.strawberry(flesh), scale=1.48, rotate=68, x=-2)
+
+
+def apple(flesh):
+    core = "M0-10C18-8 18 22 0 26C-18 22-18-8 0-10z"
+    inside = [
+        fill(core, darker(flesh, 0.08)),
+        line("M0-22V38", darker(flesh, 0.16), 1.6),
+        [pip(x, 9, 1.25, -3 * x) for x in (-6, 6)],
+        line(fruits.APPLE, RED, 11),
+    ]
+    half = solid(fruits.APPLE, flesh, inside, shade=4, outline=3.2, edge=outline_of(RED))
+    skin = placed(solid(fruits.APPLE, RED, outline=3.2), 9, 0)
+    return Piece(fruits.APPLE, skin, half, fruits.apple_top(), scale=1.19, x=-5, y=1)
+
+
+def banana(flesh):
+    peel = "M-40-14C-10-4 20-10 36-36L38-48L50-48L50-34C64 14 14 56-42 42z"
+    ridges = line("M-26 6Q26 12 43-34M-26 28Q40 30 48-30", darker(flesh, 0.2), 2.5)
+    tip = fill("M30-54h26v13H30z", BARK)
+    body = solid(peel, flesh, ridges, tip, glint("M-10-2q18-1 30-10", 4))
+    seeds = [fill(circle(x, y, 1.6), BARK) for x, y in ring_of(6, 0, 0, 6, 10)]
+    pulp = [fill(ellipse(0, 0, 14, 23), PITH), line(rays(3, 0, 8), darker(PITH), 2), seeds]
+    cut = solid(ellipse(0, 0, 18, 28.5), flesh, pulp, shade=2, outline=3.5)
+    return Piece(peel, body, placed(cut, -39, 14))
+
+
+def peach(flesh):
+    half = blob([(-6, -41), (24, -40), (44, -8), (32, 32), (-6, 50), (-44, 32), (-55, -8), (-36, -40)])
+    grooves = line("M-12-8q5 5 0 10t1 12M-1-9q-4 6 1 11t-2 12", darker(STONE, 0.35), 2)
+    stone = solid("M-6-19C14-12 14 14-6 25C-26 14-26-12-6-19z", STONE, grooves, shade=3, outline=3)
+    inside = [blush(-6, 3, 31), stone, line(half, BLUSH, 9), glint("M-43-6q1-16 12-23", 4)]
+    skin = placed(solid(half, "#ff7a64", shade=4), 12, 0)
+    face = solid(half, flesh, inside, shade=4, edge=outline_of(BLUSH))
+    return Piece(half, skin, face, leaf(-4, -41, 36, -6))
+
+
+def watermelon(flesh):
+    wedge = "M-5-48Q0-54 5-48L57 26C30 58-30 58-57 26z"
+    arc = "M-60 24C-30 58 30 58 60 24"
+    spots = ((0, -22), (-12, -2), (12, -2), (-26, 16), (0, 18), (26, 16))
+    inside = [
+        [pip(x, y, 1.3, -x) for x, y in spots],
+        line(arc, MELON_PITH, 32),
+        line(arc, RIND, 20),
+        glint("M-12-24l-16 23", 4),
+    ]
+    return Piece(wedge, solid(wedge, flesh, inside, shade=5), y=-1)
+
+
+def kiwi(flesh):
+    return Piece(SLICE, thick_slice(FUZZ, fruits.kiwi_slice(50, flesh)))
+
+
+def orange(flesh):
+    return Piece(SLICE, thick_slice(flesh, fruits.orange_slice(50, flesh)))
+
+
+def grapes(flesh):
+    spots = ((41, 2), (20, -13), (20, 16), (-3, -27), (-3, 30), (-27, -16), (-27, 16), (-3, 1))
+    berries = [ball(x, y, 16.5, lighter(flesh, 0.08 * (i % 2))) for i, (x, y) in enumerate(spots)]
+    top = [stalk("M-36 0q-10-2-18 3", width=5), leaf(-42, -2, 40, -84)]
+    return Piece("".join(circle(x, y, 16) for x, y in spots), berries, top)
+
+
+FRUITS = (
+    Ingredient(pineapple, "#ffe04e", "#ffc838"),
+    Ingredient(strawberry, RED, "#e83c3c"),
+    Ingredient(apple, "#fff6d2", "#ffdf9a"),
+    Ingredient(banana, fruits.YELLOW, "#f9c236"),
+    Ingredient(peach, "#ffc65a", "#ffb246"),
+    Ingredient(watermelon, fruits.MELON, "#f8545a"),
+    Ingredient(kiwi, fruits.KIWI, "#a2c63c"),
+    Ingredient(orange, fruits.ORANGE, "#ff9020"),
+    Ingredient(grapes, fruits.GRAPE, "#a056c0"),
+)

@@ -1,0 +1,121 @@
+"""What every skewer piece is made of, and what the grill does to it.
+
+A piece is drawn in a box of 120 by 112 and fills its width, since threaded pieces touch.
+"""
+
+from dataclasses import dataclass
+from enum import IntEnum
+from typing import Callable
+
+from kit import clipped, fill, glint, group, line, mix, placed, radial, scatter, solid
+from pictures.fruits import specks
+
+SEAR, SOOT, SMOKE, ASH = "#5a2416", "#1f1014", "#a9a2a8", "#8d8186"
+
+
+class Stage(IntEnum):
+    LOOSE = 0
+    RAW = 1
+    BROWNING = 2
+    GRILLED = 3
+    BURNT = 4
+
+
+class Piece:
+    """Drawings, and the outline of the `face` among them that takes the grill's marks."""
+
+    def __init__(self, face, *drawings, scale=1, rotate=0, x=0, y=0):
+        self._face = face
+        self._pose = (x, y, scale, rotate)
+        self.drawing = placed(drawings, *self._pose)
+
+    def on_face(self, *marks):
+        """Marks cut to the face; they keep their size and slant however the piece is turned."""
+        _, _, scale, rotate = self._pose
+        upright = placed(marks, scale=1 / scale, rotate=-rotate)
+        return placed(clipped(self._face, upright), *self._pose)
+
+
+@dataclass(frozen=True)
+class Ingredient:
+    """`draw` makes the piece from the colour of its flesh, which goes from `raw` to `cooked`."""
+
+    draw: Callable[[str], Piece]
+    raw: str
+    cooked: str
+
+    def at(self, stage):
+        doneness, treatment = _STAGES[stage]
+        return treatment(self.draw(mix(self.raw, self.cooked, doneness)))
+
+
+def drum(x, rx, ry, length):
+    """The outline of a cylinder lying along the stick, its left face centred on (x, 0)."""
+    arc = f"a{rx} {ry} 0 0 1 0"
+    return f"M{x} {-ry}h{length}{arc} {2 * ry}h{-length}{arc} {-2 * ry}z"
+
+
+def thick_slice(side, face):
+    """A round cut face of radius 50, narrowed to show the slice's `side` colour on its right."""
+    return solid(drum(-11, 46, 50, 22), side, shade=4) + placed(face, -11, 0, (0.92, 1))
+
+
+def _filtered(name, effects, drawing):
+    region = 'x="-15%" y="-15%" width="130%" height="130%" color-interpolation-filters="sRGB"'
+    return f'<filter id="{name}" {region}>{effects}</filter><g filter="url(#{name})">{drawing}</g>'
+
+
+def _recoloured(name, red, green, blue, drawing):
+    """Each channel is given as its shares of red, green and blue, and an amount to add."""
+    rows = " ".join(f"{r} {g} {b} 0 {plus}" for r, g, b, plus in (red, green, blue))
+    return _filtered(name, f'<feColorMatrix values="{rows} 0 0 0 1 0"/>', drawing)
+
+
+def _bars(colour, width, opacity):
+    return line("".join(f"M{x + 20} -60l-40 120" for x in (-42, -14, 14, 42)), colour, width, opacity)
+
+
+def _loose(piece):
+    """A white rim lifts the waiting piece off the table."""
+    rim = (
+        '<feGaussianBlur stdDeviation="2.2"/>'
+        '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 14 -0.4"/>'
+    )
+    return placed(_filtered("rim", rim, piece.drawing) + piece.drawing, scale=0.93)
+
+
+def _raw(piece):
+    return piece.drawing
+
+
+def _browning(piece):
+    warmed = _recoloured("warm", (1, 0, 0, 0), (0, 0.96, 0, 0), (0, 0, 0.87, 0), piece.drawing)
+    return warmed + piece.on_face(_bars("#9a4a1c", 6, 0.35))
+
+
+def _grilled(piece):
+    toasted = _recoloured(
+        "toast", (0.92, 0.05, 0, 0), (0.03, 0.86, 0, 0), (0, 0.03, 0.72, 0), piece.drawing
+    )
+    crust = fill("M-66-62H66V62H-66z", radial((SEAR, 0), (SEAR, 0), (SEAR, 0.3)))
+    juice = glint("M-27-12l3-8M-1-6l2-5M22 10l2-6", 3, 0.55)
+    return toasted + piece.on_face(crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 6.5, 0.8), juice)
+
+
+def _burnt(piece):
+    charred = _recoloured(
+        "char", (0.16, 0.17, 0.03, 0.07), (0.07, 0.19, 0.03, 0.04), (0.05, 0.14, 0.06, 0.06),
+        piece.drawing,
+    )  # fmt: skip
+    marks = piece.on_face(_bars(SOOT, 8, 0.8), specks(scatter(12, 0, 0, 44, 38), ASH, 1.4))
+    wisps = "".join(f"M{x} {y}q-7-6 0-12t0-12" for x, y in ((-26, -24), (0, -28), (26, -24)))
+    return group(placed([charred, marks], 0, 3, (0.98, 0.88)), line(wisps, SMOKE, 5, 0.85))
+
+
+_STAGES = {
+    Stage.LOOSE: (0, _loose),
+    Stage.RAW: (0, _raw),
+    Stage.BROWNING: (0.55, _browning),
+    Stage.GRILLED: (1, _grilled),
+    Stage.BURNT: (1, _burnt),
+}
