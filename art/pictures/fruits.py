@@ -1,7 +1,5 @@
 """Fruit to serve beside a meal. Each portion fills a box of 120 by 100 and casts no shadow."""
 
-import math
-
 from kit import (
     CREAM,
     Picture,
@@ -30,6 +28,7 @@ LEAF, BARK, PIP, PITH = "#5cbf4a", "#8a5632", "#43202a", "#fff3cf"
 RED, CHERRY, BLUSH, MELON, RIND = "#f0433e", "#d42246", "#f5504e", "#ff566c", "#3ea84e"
 YELLOW, ORANGE, PEACH, MANGO = "#ffd83d", "#ff9a26", "#ffb27d", "#ffbe2e"
 GRAPE, PLUM, BLUEBERRY = "#9a58d4", "#93377f", "#5570d8"
+AMBER, MELON_PITH = "#c9791e", "#e6f8c0"
 KIWI, FUZZ, PEAR, HUSK = "#8ed03e", "#a87a48", "#c3dc4a", "#94603a"
 
 STRAWBERRY = "M0-25C20-35 35-21 31-2C28 16 12 36 0 36C-12 36-28 16-31-2C-35-21-20-35 0-25z"
@@ -69,6 +68,11 @@ def pip(x, y, size=1, rotate=0, colour=PIP):
 
 def specks(points, colour, r=1.3):
     return fill("".join(circle(x, y, r) for x, y in points), colour)
+
+
+def dashes(points, stroke, colour, width):
+    """The same relative `stroke` from each point."""
+    return line("".join(f"M{x:.1f} {y:.1f}{stroke}" for x, y in points), colour, width)
 
 
 def rays(count, inner, outer, start=-90):
@@ -121,7 +125,7 @@ def watermelon():
 
     spots = ((-28, -9), (-10, -8), (10, -8), (28, -9), (-18, 8), (0, 12), (18, 8))
     seeds = [pip(x, y, 1.05, -x) for x, y in spots]
-    flesh = [fill(half(48), "#e6f8c0"), solid(half(43), MELON, seeds, shade=4, outline=0)]
+    flesh = [fill(half(48), MELON_PITH), solid(half(43), MELON, seeds, shade=4, outline=0)]
     return placed(solid(half(55), RIND, flesh, glint("M-35-16h22", 3.5), shade=2), 0, 2, 1, -8)
 
 
@@ -130,13 +134,12 @@ def strawberries():
 
 
 def banana():
-    skin = "M-40-27C-34 0 2 14 45-4Q53-5 51 4C38 34-6 42-32 20C-46 8-52-10-48-26z"
-    ridge = line("M-44-22C-38 14 10 30 48 1", darker(YELLOW, 0.22), 2.2)
-    tip = fill(circle(51, -1, 6), BARK)
-    finger = solid(skin, YELLOW, ridge, tip, glint("M-30-3q10 10 26 12", 3.5), shade=4, outline=3.5)
-    crown = solid(polygon([(-51, -38), (-39, -40), (-35, -22), (-48, -19)], 3), FUZZ, outline=3.5)
-    bunch = [placed(finger, -2, -12, 0.95, -12), placed(finger, -3, 2, 1, 5), crown]
-    return placed(bunch, 3, 4)
+    skin = "M-4-6L4-6L5 8C20 26 50 30 82 14Q90 14 87 22C70 50 20 54 2 28C-4 20-3 12-4-6z"
+    ridge = line("M1 12C10 40 56 42 85 19", darker(YELLOW, 0.22), 2.2)
+    ends = fill(circle(88, 17, 6) + circle(0, -9, 8), BARK)
+    finger = solid(skin, YELLOW, ridge, ends, glint("M18 26q10 5 22 5", 3), shade=4, outline=3.5)
+    fingers = ((0.92, -14), (1, 4), (0.96, 24))
+    return group([placed(finger, -36, -19, scale, turn) for scale, turn in fingers])
 
 
 def apple_top():
@@ -149,11 +152,11 @@ def apple():
 
 
 def grapes(skin=GRAPE):
-    rows = ((37, (0,)), (21, (-10, 10)), (4, (-20, 20, 0)), (-14, (-29, 29, -10, 10)))
+    rows = ((-14, (-27, 27, -9, 9)), (33, (0,)), (19, (-11, 11)), (2, (-21, 21, 0)))
     shades = (skin, lighter(skin, 0.1))
     berries = [ball(x, y, 12.5, shades[i % 2]) for y, row in rows for i, x in enumerate(row)]
-    top = [stalk("M0-22q-2-12 4-20"), leaf(1, -28, 32, -14), leaf(-1, -28, 26, 200)]
-    return placed([berries, top], -3, -2, 1, -32)
+    top = [leaf(1, -30, 30, -6), leaf(-1, -30, 26, 192), stalk("M0-24q-2-10 3-18")]
+    return placed([berries, top], 0, 0, 1, -10)
 
 
 def orange():
@@ -171,20 +174,26 @@ def cherries():
     return group(right, cherry(-24, 19, "M-24 4Q-20-24 4-41"), leaf(4, -40, 38, 14))
 
 
+def pineapple_skin(path, colour=MANGO):
+    eyes = [(x + 8 * (y % 16 == 0), y) for y in range(-40, 48, 8) for x in range(-48, 49, 16)]
+    return solid(path, colour, lattice(16, AMBER), specks(eyes, AMBER, 1.5), shade=5, outline=3.5)
+
+
+def pineapple_crown(x, y):
+    blade = solid("M-7 4Q-9-16 0-32Q9-16 7 4z", RIND, shade=3, outline=3)
+    fan = ((-62, 0.85), (62, 0.85), (-30, 0.98), (30, 0.98), (0, 1.1))
+    return group([placed(blade, x, y, scale, turn) for turn, scale in fan])
+
+
 def pineapple():
-    blade = "M-7 4Q-9-16 0-32Q9-16 7 4z"
-    fan = ((-62, 0.8), (62, 0.8), (-30, 0.98), (30, 0.98), (0, 1.1))
-    crown = [placed(solid(blade, RIND, shade=3, outline=3), 0, -18, s, turn) for turn, s in fan]
-    eyes = [(x + 8 * (y % 16 == 0), y) for y in range(-16, 48, 8) for x in range(-32, 33, 16)]
-    scales = [lattice(16, "#c9791e"), specks(eyes, "#c9791e", 1.5), shine(2, 6, 28)]
-    body = solid(rounded_rect(0, 14, 58, 68, 28), MANGO, scales, shade=5, outline=3.5)
-    return placed([crown, body], -1, -1, 1, 32)
+    body = pineapple_skin(rounded_rect(0, 14, 58, 68, 28)) + shine(2, 8, 28)
+    return placed([pineapple_crown(0, -18), body], 3, 0, 0.97, 28)
 
 
 def kiwi():
-    hairs = "".join(f"M{x:.1f} {y:.1f}l3 1.5" for x, y in scatter(26, 0, 0, 34, 25))
-    whole = solid(ellipse(0, 0, 39, 30), FUZZ, line(hairs, darker(FUZZ, 0.3), 1.4), shine(0, 0, 30))
-    return placed(whole, 16, -8, (-1, 1), 24) + placed(kiwi_slice(35), -20, 8)
+    hairs = dashes(scatter(34, 0, 0, 34, 27), "l3 1", darker(FUZZ, 0.3), 1.4)
+    whole = solid(ellipse(0, 0, 39, 31), FUZZ, hairs)
+    return placed(whole, 18, -1, 1, 50) + placed(kiwi_slice(35), -20, 8)
 
 
 def pear():
@@ -213,10 +222,10 @@ def blueberries():
 
 
 def mango():
-    skin = "M-8-34C18-42 36-20 30 4C24 30-8 46-34 38C-46 33-38 22-36 8C-35-12-28-28-8-34z"
+    skin = "M-8-34C18-42 36-20 30 4C24 30-4 46-26 40C-42 35-41 20-39 6C-37-12-28-28-8-34z"
     whole = solid(skin, MANGO, blush(12, -26, 40), blush(-34, 36, 26, KIWI), shine(0, -4, 32))
     cubes = [
-        solid(rounded_rect(x, y, 14, 14, 3), MANGO, shade=3, outline=2.2, edge="#c9791e")
+        solid(rounded_rect(x, y, 14, 14, 3), MANGO, shade=3, outline=2.2, edge=AMBER)
         for x, y in ((-7, -13), (7, -13), (-18, -2), (18, -2), (-6, 1), (7, 1))
     ]
     cheek = [solid(blob([(-28, -2), (0, -8), (28, -2), (16, 14), (-16, 14)]), BLUSH), cubes]
@@ -237,14 +246,10 @@ def plums():
 
 def coconut():
     def fibres(x, y):
-        strokes = (f"M{a:.1f} {b:.1f}q2 4 {math.copysign(1, a - x)} 8" for a, b in spots(x, y))
-        return line("".join(strokes), darker(HUSK, 0.3), 1.6)
+        return dashes(scatter(20, x, y, 33, 30, seed=2), "q2 4 0 8", darker(HUSK, 0.3), 1.6)
 
-    def spots(x, y):
-        return scatter(20, x, y, 33, 30, seed=2)
-
-    eyes = specks([(-26, -20), (-13, -22), (-18, -10)], PIP, 3.8)
-    whole = ball(-19, -5, 36, HUSK, fibres(-19, -5), eyes)
+    eyes = specks([(-24, -12), (-11, -16), (-15, -4)], PIP, 3.8)
+    whole = ball(-19, 1, 36, HUSK, fibres(-19, 1), eyes)
     hollow = solid(ellipse(0, 1, 24, 9), "#e8dccb", shade=-3, outline=0)
     half = [
         solid("M-35 0C-35 42 35 42 35 0z", HUSK, fibres(0, 8), outline=3.5),
@@ -263,4 +268,4 @@ def assets():
     for number, portion in enumerate(PORTIONS, 1):
         drawing = ground_shadow(ellipse(2, 41, 42, 7)) + portion()
         yield Picture(f"fruits{number}.png", (120, 100), placed(drawing, scale=0.98))
-        yield Picture(f"fruit_thumb{number}.png", (92, 88), placed(drawing, scale=0.77))
+        yield Picture(f"fruit_thumb{number}.png", (92, 88), placed(drawing, scale=0.75))

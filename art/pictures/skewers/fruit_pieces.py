@@ -1,7 +1,6 @@
 """The nine pieces of fruit."""
 
 from kit import (
-    blob,
     circle,
     darker,
     ellipse,
@@ -9,44 +8,56 @@ from kit import (
     glint,
     lighter,
     line,
+    mix,
     outline_of,
     placed,
     ring_of,
     solid,
-    star,
 )
 from pictures import fruits
-from pictures.fruits import BARK, BLUSH, FUZZ, PITH, RED, RIND, ball, blush, leaf, pip, rays, stalk
+from pictures.fruits import (
+    AMBER,
+    BARK,
+    BLUSH,
+    FUZZ,
+    MANGO,
+    MELON_PITH,
+    PITH,
+    RED,
+    RIND,
+    ball,
+    blush,
+    leaf,
+    pip,
+    rays,
+    stalk,
+)
 
 from .piece import Ingredient, Piece, thick_slice
 
-PINEAPPLE_SKIN, STONE, MELON_PITH = "#d9922c", "#a8502e", "#e6f8c0"
+STONE = "#a8502e"
 SLICE = ellipse(-11, 0, 46, 50)
 
 
 def pineapple(flesh):
-    hole = "M-14 0a14 14 0 0 1 28 0a14 14 0 0 1-28 0z"
-    ring = circle(0, 0, 47) + hole
-    skin = star(0, 0, 55, points=18, inner=0.86, rounding=2.5)
-    fibres = [
-        line(rays(14, 22, 41), darker(flesh, 0.16), 2.2),
-        line(rays(14, 28, 38, start=-77), lighter(flesh, 0.6), 2.6),
-        line(circle(0, 0, 16), lighter(flesh, 0.55), 8),
-    ]
-    blades = [leaf(28, -24, 36, turn, RIND) for turn in (-72, -14, -43)]
-    rind = solid(skin + hole, PINEAPPLE_SKIN, shade=2, outline=3.5)
-    face = solid(ring, flesh, fibres, shade=3, outline=2.5, edge=darker(PINEAPPLE_SKIN, 0.3))
-    return Piece(ring, blades, rind, face, scale=0.98, x=-3)
+    chunk = "M-36-40H-6C44-40 44 40-6 40H-36a21 40 0 0 1 0-80z"
+    fibres = line(rays(14, 14, 31), darker(flesh, 0.14), 2.4)
+    inside = [fibres, fill(circle(0, 0, 10), PITH), line(circle(0, 0, 40), AMBER, 9)]
+    cut = placed(solid(circle(0, 0, 40), flesh, inside, shade=2, outline=0), -36, 0, (0.52, 1))
+    rim = ellipse(-36, 0, 21, 40)
+    crown = placed(fruits.pineapple_crown(0, 0), 24, 0, 1.08, 90)
+    body = [crown, fruits.pineapple_skin(chunk), cut, line(rim, outline_of(MANGO), 3.5)]
+    return Piece(chunk, body, glint("M-10-31q12 0 20 8", 4), scale=0.94, rotate=-28, y=-3)
 
 
 def strawberry(flesh):
-    return Piece(fruits.STRAWBERRY, fruits.strawberry(flesh), scale=1.48, rotate=68, x=-2)
+    return Piece(fruits.STRAWBERRY, fruits.strawberry(flesh), scale=1.45, rotate=50, x=-1, y=3)
 
 
 def apple(flesh):
     core = "M0-10C18-8 18 22 0 26C-18 22-18-8 0-10z"
     inside = [
-        fill(core, darker(flesh, 0.08)),
+        fill(core, mix(flesh, MANGO, 0.3)),
         line("M0-22V38", darker(flesh, 0.16), 1.6),
         [pip(x, 9, 1.25, -3 * x) for x in (-6, 6)],
         line(fruits.APPLE, RED, 11),
@@ -68,7 +79,7 @@ def banana(flesh):
 
 
 def peach(flesh):
-    half = blob([(-6, -41), (24, -40), (44, -8), (32, 32), (-6, 50), (-44, 32), (-55, -8), (-36, -40)])
+    half = "M-6-39C20-52 46-32 45-2C44 28 14 44-6 50C-26 44-55 28-56-2C-57-32-32-52-6-39z"
     grooves = line("M-12-8q5 5 0 10t1 12M-1-9q-4 6 1 11t-2 12", darker(STONE, 0.35), 2)
     stone = solid("M-6-19C14-12 14 14-6 25C-26 14-26-12-6-19z", STONE, grooves, shade=3, outline=3)
     inside = [blush(-6, 3, 31), stone, line(half, BLUSH, 9), glint("M-43-6q1-16 12-23", 4)]

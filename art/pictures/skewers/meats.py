@@ -2,7 +2,6 @@
 
 from kit import (
     CREAM,
-    blob,
     circle,
     darker,
     ellipse,
@@ -18,7 +17,7 @@ from kit import (
     scatter,
     solid,
 )
-from pictures.fruits import LEAF, PIP, lattice, shine, specks
+from pictures.fruits import LEAF, PIP, dashes, lattice, shine, specks
 
 from .piece import Ingredient, Piece, drum, thick_slice
 
@@ -26,7 +25,7 @@ BONE, FAT, FISH_SKIN, SHELL, GLAZE = "#fff2dc", "#ffe9dc", "#8fa4ba", "#ff9f80",
 
 
 def beef(flesh):
-    cube = polygon([(-58, -26), (-30, -50), (58, -46), (58, 24), (32, 51), (-56, 46)], 14)
+    cube = polygon([(-57, -26), (-30, -50), (57, -46), (57, 24), (32, 51), (-55, 46)], 14)
     top = polygon([(-60, -24), (-30, -54), (62, -50), (30, -20)], 6)
     side = polygon([(30, -20), (62, -50), (62, 26), (32, 54)], 6)
     veins = "M-46-4q10-8 20 0t22-2M-26-4q2 8-4 14M-42 28q12 6 22-3t20 0q8 4 18-2M4 8q8 4 16-3"
@@ -46,13 +45,14 @@ def chicken(flesh):
     bone = "M24-7H44C44-22 64-20 61-6Q60-2 57 0Q60 2 61 6C64 20 44 22 44 7H24z"
     skin = specks(scatter(11, -18, 8, 26, 20), darker(flesh, 0.2), 1.6)
     meat = solid(leg, flesh, skin, shine(-20, 0, 40), shade=7)
-    return Piece(leg, solid(bone, BONE, shade=3), meat, rotate=-20)
+    return Piece(leg, solid(bone, BONE, shade=3), meat, scale=0.96, rotate=-26, x=-2)
 
 
 def shrimp(flesh):
     body = "M-52-16C-38-48 12-54 38-32C66-8 60 38 18 47Q0 50-14 44L-10 24C8 28 22 20 21 6"
     body += "C20-8 4-8-12-4C-28 0-46-2-52-16z"
-    rings = "M-10-48Q-2-26-12-4M22-44Q24-20 10-6M50-20Q40 0 20 2M56 18Q36 24 19 14M28 46Q14 38 10 24"
+    rings = "M-10-48Q-2-26-12-4M22-44Q24-20 10-6M50-20Q40 0 20 2M56 18Q36 24 19 14"
+    rings += "M28 46Q14 38 10 24"
     bands = [line(rings, lighter(flesh, 0.6), 8), line(rings, darker(flesh, 0.35), 2.5)]
     fin = solid("M0 0C-10-14-30-14-38-2C-28 8-10 10 0 0z", darker(flesh, 0.1), shade=3, outline=3.5)
     edge = outline_of(flesh)
@@ -60,31 +60,32 @@ def shrimp(flesh):
     feelers = line("M-50-14Q-60 6-42 14M-50-18Q-60-36-46-48", edge, 2.5)
     eye = [fill(circle(-30, -23, 5), PIP), fill(circle(-31.5, -24.5, 1.8), CREAM)]
     tail = [placed(fin, -8, 34, 1, 22), placed(fin, -8, 34, 1, -16)]
-    return Piece(body, legs, feelers, tail, solid(body, flesh, bands, glint("M-28-35q8-5 16-5")), eye)
+    shell = solid(body, flesh, bands, glint("M-28-35q8-5 16-5"))
+    return Piece(body, legs, feelers, tail, shell, eye)
 
 
 def meatball(flesh):
-    swell = (1, 0.95, 1.01, 0.96, 1, 0.94)
-    rim = enumerate(ring_of(18, 0, 0, 57, 51))
-    lump = blob((x * swell[i % 6], y * swell[i % 6]) for i, (x, y) in rim)
-    crumbs = "".join(f"M{x:.1f} {y:.1f}q4 5 9 0" for x, y in scatter(13, -4, 2, 44, 38, seed=3))
-    herbs = "".join(f"M{x:.1f} {y:.1f}l3-2" for x, y in scatter(7, 0, 0, 40, 36, seed=8))
+    rim = ring_of(13, 0, 0, 55, 50, start=-90 + 360 / 13)
+    lump = "M0-50" + "".join(f"A27 27 0 0 1 {x:.1f} {y:.1f}" for x, y in rim) + "z"
+    mince = scatter(22, -2, 0, 47, 42, seed=3)
     details = [
-        specks(scatter(16, 0, 0, 48, 42, seed=5), lighter(flesh, 0.4), 2.4),
-        line(crumbs, darker(flesh, 0.3), 2.6),
-        line(herbs, darker(LEAF, 0.1), 4),
+        specks([(x + 1.5, y + 2) for x, y in mince], darker(flesh, 0.16), 5),
+        specks(mince, lighter(flesh, 0.16), 4.6),
+        dashes(scatter(7, 0, 0, 40, 36, seed=8), "l3-2", darker(LEAF, 0.1), 4),
     ]
-    return Piece(lump, solid(lump, flesh, details, shine(-2, -2, 52), shade=9))
+    return Piece(lump, solid(lump, flesh, details, shine(-2, -2, 52), shade=10))
 
 
 def sausage(flesh):
-    link = "M-46-16C-38-30-22-27-14-22Q0-15 14-22C22-27 38-30 46-16C56 4 36 34 0 34C-36 34-56 4-46-16z"
-    knot = solid(polygon([(0, 0), (14, -10), (12, 0), (15, 10)], 3), darker(flesh, 0.1), outline=3.5)
+    link = "M-46-16C-38-30-22-27-14-22Q0-15 14-22C22-27 38-30 46-16C56 4 36 34 0 34"
+    link += "C-36 34-56 4-46-16z"
+    twist = polygon([(0, 0), (14, -10), (12, 0), (15, 10)], 3)
+    knot = solid(twist, darker(flesh, 0.1), shade=2, outline=3.5)
     knots = [placed(knot, 43, -15, 1, -35), placed(knot, -43, -15, 1, 215)]
     cuts = "M-16-6l-7 18M4-4l-5 20M24-8l-4 18"
     slashes = [line(cuts, darker(flesh, 0.35), 7), line(cuts, lighter(flesh, 0.45), 3)]
     body = solid(link, flesh, slashes, glint("M-39-9q3-9 12-8"), shade=7)
-    return Piece(link, knots, body, rotate=-24, y=-2)
+    return Piece(link, knots, body, scale=0.95, rotate=-12, x=1, y=-3)
 
 
 def bacon_roll(flesh):
@@ -111,14 +112,15 @@ def salmon(flesh):
 
 
 def ham(flesh):
-    joint = "M-26-46C10-52 34-30 42-12V12C34 30 10 52-26 46z"
+    joint = "M-26-46C10-52 34-30 42-12V12C34 30 10 52-26 46a31 46 0 0 1 0-92z"
     knuckle = "M36-7H46C46-19 60-17 57-5L55 0L57 5C60 17 46 19 46 7H36z"
+    bone = solid(knuckle, BONE, shade=3)
     rind = solid(joint, GLAZE, lattice(20, darker(GLAZE, 0.25), 2.5), glint("M4-36q12 3 20 11", 4))
     meat = solid(ellipse(-26, 0, 25, 39), flesh, shade=3, outline=0)
     grain = line("M-38-18q5-10 14-11M-18 24q6-5 8-14M-40 12q1 9 7 14", lighter(flesh, 0.5), 2.5)
     marrow = solid(ellipse(-26, 0, 8, 10), BONE, shade=2, outline=2.5)
     cut = solid(ellipse(-26, 0, 31, 46), FAT, meat, grain, marrow, edge=outline_of(GLAZE))
-    return Piece(joint + ellipse(-26, 0, 31, 46), solid(knuckle, BONE, shade=3), rind, cut)
+    return Piece(joint, bone, rind, cut, scale=0.98)
 
 
 def scallop(flesh):
@@ -138,7 +140,7 @@ def salami(flesh):
     fat = mix(flesh, FAT, 0.85)
     details = [
         specks(scatter(11, 0, 0, 39, 39, seed=1), fat, 4.6),
-        specks(scatter(15, 0, 0, 42, 42, seed=6), fat, 2.2),
+        specks(scatter(11, 0, 0, 42, 42, seed=6), fat, 2.2),
         specks(scatter(7, 0, 0, 36, 36, seed=4), PIP, 2),
         line(circle(0, 0, 47), darker(flesh, 0.25), 5),
     ]
@@ -149,8 +151,8 @@ def salami(flesh):
 MEATS = (
     Ingredient(beef, "#e04a5c", "#a9623c"),
     Ingredient(chicken, "#ffc4ae", "#eda044"),
-    Ingredient(shrimp, "#ffb4a4", "#ff8544"),
-    Ingredient(meatball, "#dc7c74", "#a86a40"),
+    Ingredient(shrimp, "#ffa88e", "#ff8544"),
+    Ingredient(meatball, "#cc7864", "#a86a40"),
     Ingredient(sausage, "#f28c7c", "#cc6236"),
     Ingredient(bacon_roll, "#ee6676", "#c44e34"),
     Ingredient(salmon, "#ff8457", "#f7a472"),

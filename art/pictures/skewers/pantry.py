@@ -29,9 +29,9 @@ TAB_SIZE = (300, 84)
 GOLD = "#ffd83d"
 # Where the pieces of a heap lie, from back to front: x, y, scale, turn.
 HEAP = (
-    (-42, -44, 0.68, -14), (42, -44, 0.68, 12), (-92, -18, 0.7, 10), (92, -18, 0.7, -12),
-    (-116, 14, 0.7, -12), (116, 14, 0.7, 14), (-62, 20, 0.74, 6), (62, 20, 0.74, -8),
-    (0, 4, 0.95, -4),
+    (0, -46, 0.68, 8), (-48, -30, 0.7, -14), (48, -30, 0.7, 12), (0, -16, 0.7, 20),
+    (-92, -10, 0.7, 10), (92, -10, 0.7, -12), (-116, 20, 0.7, -12), (116, 20, 0.7, 14),
+    (-62, 26, 0.74, 6), (62, 26, 0.74, -8), (0, 12, 0.95, -4),
 )  # fmt: skip
 
 
@@ -45,7 +45,7 @@ class Category:
 
 
 CATEGORIES = (
-    Category("meat", MEATS, "#58b4f0", "#f8705c", (1, 2, 5)),
+    Category("meat", MEATS, "#58b4f0", "#f8705c", (1, 8, 5)),
     Category("vegetable", VEGETABLES, "#e2a45e", "#5cc45a", (7, 1, 6)),
     Category("fruit", FRUITS, "#58d0b0", "#a982f0", (8, 2, 6)),
 )
@@ -56,10 +56,10 @@ def tray(ingredient, colour):
     piece = ingredient.at(Stage.RAW)
     well = fill(rounded_rect(0, 22, 316, 62, 31), darker(colour, 0.3))
     back = solid(rounded_rect(0, 22, 340, 82, 41), lighter(colour, 0.35), well, shade=0)
-    wall = "M-170 24C-160 58-70 54 0 54C70 54 160 58 170 24C172 66 146 82 104 82H-104"
-    wall += "C-146 82-172 66-170 24z"
+    lip = "M-170 24C-160 58-70 54 0 54C70 54 160 58 170 24"
+    wall = lip + "C172 66 146 82 104 82H-104C-146 82-172 66-170 24z"
     dots = [fill(ellipse(x, 70, 5, 4), CREAM, 0.85) for x in range(-108, 109, 27)]
-    front = solid(wall, colour, line(wall.split("C172")[0], lighter(colour, 0.5), 14), dots, shade=4)
+    front = solid(wall, colour, line(lip, lighter(colour, 0.5), 14), dots, shade=4)
     heap = [placed(piece, *spot) for spot in HEAP]
     return group(ground_shadow(ellipse(3, 76, 168, 13)), back, heap, front)
 
@@ -69,14 +69,14 @@ def tab(category, selected):
     colour = category.tab_colour
     rim = rounded_rect(0, -2, 292, 76, 38)
     pill = rounded_rect(0, -2, 280, 64, 32)
-    window = fill(rounded_rect(0, -2, 196, 52, 26), CREAM, 0.85 if selected else 0)
+    window = fill(rounded_rect(0, -2, 204, 56, 28), CREAM, 0.85 if selected else 0)
     face = colour if selected else lighter(colour, 0.62)
     button = solid(pill, face, window, glint("M-128-8q3-14 16-17", 4), edge=darker(colour, 0.4))
     pieces = [
-        placed(category.ingredients[number - 1].at(Stage.RAW), x, -2, 0.48)
-        for number, x in zip(category.emblems, (-62, 0, 62))
+        placed(category.ingredients[number - 1].at(Stage.RAW), x, -2, 0.52)
+        for number, x in zip(category.emblems, (-66, 0, 66))
     ]
-    stars = [solid(star(x, -1, 15, rounding=2), GOLD, shade=2, outline=2.5) for x in (-116, 116)]
+    stars = [solid(star(x, -1, 14, rounding=2), GOLD, shade=2, outline=2.5) for x in (-120, 120)]
     return group(
         placed(ground_shadow(rim), 0, 5),
         fill(rim, GOLD if selected else WHITE),

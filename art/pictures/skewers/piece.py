@@ -10,7 +10,7 @@ from typing import Callable
 from kit import clipped, fill, glint, group, line, mix, placed, radial, scatter, solid
 from pictures.fruits import specks
 
-SEAR, SOOT, SMOKE, ASH = "#5a2416", "#1f1014", "#a9a2a8", "#8d8186"
+SEAR, SOOT, SMOKE, ASH = "#5a2416", "#1f1014", "#c4bec4", "#8d8186"
 
 
 class Stage(IntEnum):
@@ -72,7 +72,8 @@ def _recoloured(name, red, green, blue, drawing):
 
 
 def _bars(colour, width, opacity):
-    return line("".join(f"M{x + 20} -60l-40 120" for x in (-42, -14, 14, 42)), colour, width, opacity)
+    bars = "".join(f"M{x + 20} -60l-40 120" for x in (-31, 0, 31))
+    return line(bars, colour, width, opacity)
 
 
 def _loose(piece):
@@ -95,16 +96,16 @@ def _browning(piece):
 
 def _grilled(piece):
     toasted = _recoloured(
-        "toast", (0.92, 0.05, 0, 0), (0.03, 0.86, 0, 0), (0, 0.03, 0.72, 0), piece.drawing
+        "toast", (0.95, 0.06, 0, 0), (0.03, 0.9, 0, 0), (0, 0.03, 0.74, 0), piece.drawing
     )
     crust = fill("M-66-62H66V62H-66z", radial((SEAR, 0), (SEAR, 0), (SEAR, 0.3)))
-    juice = glint("M-27-12l3-8M-1-6l2-5M22 10l2-6", 3, 0.55)
-    return toasted + piece.on_face(crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 6.5, 0.8), juice)
+    juice = glint("M-13-8l3-9M15 2l2-6", 3, 0.55)
+    return toasted + piece.on_face(crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 7, 0.72), juice)
 
 
 def _burnt(piece):
     charred = _recoloured(
-        "char", (0.16, 0.17, 0.03, 0.07), (0.07, 0.19, 0.03, 0.04), (0.05, 0.14, 0.06, 0.06),
+        "char", (0.2, 0.2, 0.03, 0.06), (0.08, 0.24, 0.03, 0.03), (0.06, 0.17, 0.08, 0.05),
         piece.drawing,
     )  # fmt: skip
     marks = piece.on_face(_bars(SOOT, 8, 0.8), specks(scatter(12, 0, 0, 44, 38), ASH, 1.4))

@@ -26,7 +26,7 @@ BAMBOO, HANDLE, COLLAR = "#f2c884", "#f4574a", "#ffd23f"
 MIXED_GRILL = (MEATS[0], VEGETABLES[3], MEATS[2], VEGETABLES[0])
 MENU_SKEWERS = {
     "BT_Level_1_3.png": (MEATS[3], VEGETABLES[3], MEATS[0], VEGETABLES[0]),
-    "BT_Level_1_4.png": (VEGETABLES[5], MEATS[2], VEGETABLES[2], VEGETABLES[6]),
+    "BT_Level_1_4.png": (VEGETABLES[5], MEATS[2], VEGETABLES[2], VEGETABLES[4]),
     "BT_Level_1_5.png": (FRUITS[1], FRUITS[6], FRUITS[7], FRUITS[8]),
 }
 
@@ -55,16 +55,17 @@ def stick():
     return group(shaft(-330, 468, 9), grain, placed(handle(), -321))
 
 
-def skewer(ingredients, stage=Stage.GRILLED):
+def skewer(ingredients):
     """Four pieces on a short stick, 240 long."""
-    pieces = [placed(item.at(stage), 43 * i - 54, 0, 0.42) for i, item in enumerate(ingredients)]
-    grip = solid(rounded_rect(-103, 0, 34, 16, 8), HANDLE, glint("M-112-3h12", 2.5), shade=3, outline=3)
-    shadow = ground_shadow(rounded_rect(10, 17, 176, 24, 12), 0.16)
-    return group(shadow, shaft(-100, 122, 4), grip, pieces)
+    grilled = (ingredient.at(Stage.GRILLED) for ingredient in ingredients)
+    pieces = [placed(piece, 45 * i - 54, 0, 0.45) for i, piece in enumerate(grilled)]
+    grip = placed(handle(), -82, 0, (0.3, 0.38))
+    shadow = ground_shadow(rounded_rect(12, 15, 176, 26, 13), 0.16)
+    return group(shadow, shaft(-90, 124, 4.5), grip, pieces)
 
 
 def assets():
     yield Picture("stick.png", (942, 144), stick())
-    yield Picture("splash_skewer.png", (220, 120), placed(skewer(MIXED_GRILL), 0, 0, 0.94, -20))
+    yield Picture("splash_skewer.png", (220, 120), placed(skewer(MIXED_GRILL), 0, 0, 0.9, -20))
     for name, ingredients in MENU_SKEWERS.items():
-        yield Picture(name, (240, 120), placed(skewer(ingredients), rotate=-20))
+        yield Picture(name, (240, 120), placed(skewer(ingredients), scale=0.98, rotate=-20))

@@ -18,7 +18,7 @@ from kit import (
     solid,
     star,
 )
-from pictures.fruits import BARK, LEAF, PITH, RIND, leaf, pip, shine, specks, stalk
+from pictures.fruits import BARK, LEAF, PITH, RIND, blush, dashes, leaf, pip, shine, specks, stalk
 
 from .piece import Ingredient, Piece, drum
 
@@ -64,7 +64,8 @@ def courgette(flesh):
     chunk = drum(-22, 35, 47, 44)
     stripes = "M-10-36h54M6-18h50M10 2h50M6 22h50M-10 38h54"
     side = solid(chunk, COURGETTE_SKIN, line(stripes, lighter(COURGETTE_SKIN, 0.35), 4))
-    seeds = [placed(pip(0, 19, 1.2, colour=darker(flesh, 0.22)), rotate=t) for t in range(0, 360, 45)]
+    seed = pip(0, 19, 1.2, colour=mix(flesh, LEAF, 0.55))
+    seeds = [placed(seed, rotate=turn) for turn in range(0, 360, 45)]
     rim = [line(ellipse(-22, 0, 31, 43), PALE_GREEN, 9), line(ellipse(-22, 0, 35, 47), RIND, 10)]
     core = placed([fill(circle(0, 0, 27), lighter(flesh, 0.5)), seeds], -22, 0, (0.75, 1))
     cut = solid(ellipse(-22, 0, 35, 47), flesh, rim, core, edge=outline_of(COURGETTE_SKIN))
@@ -74,8 +75,8 @@ def courgette(flesh):
 def corn(flesh):
     cob = drum(-34, 23, 45, 68)
     edge = mix(flesh, BARK, 0.55)
-    kernel = solid(rounded_rect(0, 0, 17, 16, 6), flesh, glint("M-4-3h3", 3), shade=3, outline=2,
-                   edge=edge)  # fmt: skip
+    grain = rounded_rect(0, 0, 17, 16, 6)
+    kernel = solid(grain, flesh, glint("M-4-3h3", 3), shade=3, outline=2, edge=edge)
     rows = ((-38, -9), (38, -9), (-23, -2), (23, -2), (-8, 1), (8, 1))
     kernels = [placed(kernel, x + bow, y) for y, bow in rows for x in range(-20, 60, 17)]
     ring = [placed(kernel, x, y, (0.62, 0.9)) for x, y in ring_of(13, -34, 0, 17, 36)]
@@ -87,7 +88,7 @@ def corn(flesh):
 def broccoli(flesh):
     trunk = "M-34 0Q-14 16-15 44Q0 55 15 44Q14 16 34 0z"
     forks = line("M-10 8q5 8 6 20M11 8q-5 8-6 16", darker(PALE_GREEN, 0.3), 2.5)
-    tufts = ((-22, -31, 18), (22, -31, 18), (0, -33, 18), (-37, -13, 19), (37, -13, 19),
+    tufts = ((-22, -31, 18), (22, -31, 18), (0, -33, 18), (-36, -13, 19), (36, -13, 19),
              (-15, -8, 20), (16, -8, 20))  # fmt: skip
 
     def floret(x, y, r):
@@ -108,17 +109,17 @@ def aubergine(flesh):
 
 
 def potato(flesh):
-    skin = blob([(-56, 6), (-42, -28), (-8, -36), (28, -44), (55, -16), (48, 22), (10, 42), (-34, 40)])
-    spots = ((-28, 14), (4, -16), (28, 8), (-2, 24), (32, -24))
-    brows = "".join(f"M{x - 6} {y - 3}q6-5 12 0" for x, y in spots)
-    eyes = [line(brows, darker(flesh, 0.3), 2.4), specks(spots, darker(flesh, 0.42), 2.2)]
-    freckles = specks(scatter(18, 0, 0, 48, 36), darker(flesh, 0.16), 1.3)
-    return Piece(skin, solid(skin, flesh, freckles, eyes, shine(-6, 4, 48), shade=8))
+    skin = "M-56 6C-56-24-34-34-12-37C6-40 16-46 32-42C62-34 64 16 34 33C4 50-56 50-56 6z"
+    spots = ((-34, 14), (-2, -18), (24, 10), (-8, 24), (30, -22))
+    dimples = dashes(spots, "q4 4 9-1", darker(flesh, 0.38), 3)
+    earth = [blush(x, y, 24, darker(flesh, 0.1)) for x, y in ((26, 14), (-22, 24))]
+    freckles = specks(scatter(18, 0, 0, 48, 36), darker(flesh, 0.22), 1.4)
+    return Piece(skin, solid(skin, flesh, earth, freckles, dimples, shine(-6, 4, 48), shade=8))
 
 
 def pumpkin(flesh):
-    lobes = [ellipse(x, 8, rx, ry) for x, rx, ry in
-             ((-33, 24, 37), (33, 24, 37), (-17, 22, 41), (17, 22, 41), (0, 17, 43))]  # fmt: skip
+    sizes = ((-33, 24, 37), (33, 24, 37), (-17, 22, 41), (17, 22, 41), (0, 17, 43))
+    lobes = [ellipse(x, 8, rx, ry) for x, rx, ry in sizes]
     stem = solid("M-9-30Q-4-40-7-48L6-52Q6-38 10-30Q0-25-9-30z", RIND, shade=3, outline=3.5)
     body = [solid(lobe, flesh, shade=5, outline=3.5) for lobe in lobes]
     gleam = glint("M-49 2q0-12 6-19M-8-6q0-9 3-15", 4)
