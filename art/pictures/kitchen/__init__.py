@@ -1,0 +1,1 @@
+"""The grill, the tools and the crockery."""

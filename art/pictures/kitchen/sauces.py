@@ -1,0 +1,118 @@
+"""The marinade and the ketchup: their bottles and what comes out of them."""
+
+import math
+
+from kit import (
+    Picture,
+    blob,
+    circle,
+    darker,
+    ellipse,
+    fill,
+    glint,
+    gradient,
+    ground_shadow,
+    group,
+    lighter,
+    line,
+    placed,
+    rounded_rect,
+    solid,
+    star,
+)
+
+from .grill import flame
+from .materials import CHINA, GLASS, GOLD, LABEL, LEAF
+
+MARINADE = "#a8431e"
+KETCHUP = "#e8302a"
+MOUTH_X = 13
+
+
+def ribs(count, y, height, colour):
+    """The grip on a screw cap."""
+    path = "".join(f"M{(i - (count - 1) / 2) * 9} {y}v{height}" for i in range(count))
+    return line(path, darker(colour, 0.25), 2.5)
+
+
+def marinade_bottle(is_open):
+    """A long-necked bottle with a finger loop and a flame on its label."""
+    body = "M-16-108v36C-16-40-48-36-48 4v102q0 20 20 20h56q20 0 20-20V4C48-36 16-40 16-72v-36z"
+    loop = "M-14-78C-66-96-78-34-42-14"
+    sauce = solid("M-60-66q60 10 120 0V132H-60z", MARINADE, shade=0, outline=0)
+    shade = fill("M10-70Q36-30 38 4v100q0 14-16 14H-50v20H60V-70z", darker(MARINADE, 0.5), 0.4)
+    label = solid("M-52 14q52 14 104 0v84q-52 14-104 0z", LABEL, shade=0, outline=3)
+    bands = line("M-52 22q52 14 104 0M-52 90q52 14 104 0", GOLD, 7)
+    spout = group(
+        solid(rounded_rect(0, -116, 30, 26, 4), GLASS, shade=4),
+        solid(ellipse(0, -126, 19, 7), GLASS, fill(ellipse(0, -126, 13, 4), MARINADE), shade=0),
+    )
+    cap = solid(rounded_rect(0, -115, 44, 34, 8), GOLD, ribs(4, -124, 18, GOLD), shade=4)
+    bottle = group(
+        "" if is_open else ground_shadow(ellipse(-2, 124, 53, 10)),
+        line(loop, "#726d79", 15) + line(loop, GLASS, 8),
+        solid(body, GLASS, sauce, label, bands, shade, edge=darker(MARINADE, 0.6)),
+        placed(flame(), -3, 78, 0.72),
+        glint("M-16-38q-16 14-19 38", 6),
+        spout if is_open else cap,
+        solid(rounded_rect(0, -97, 44, 11, 5), GOLD, shade=3, outline=3),
+    )
+    return placed(bottle, MOUTH_X)
+
+
+def stream(phase):
+    """A rope of marinade; its swellings travel down as `phase` goes round."""
+    rows = [(y, 6.5 + y / 60 + 1.8 * math.sin(y / 11 - phase)) for y in range(-70, 58, 8)]
+    sway = [2.5 * math.sin(y / 24 - phase) * (y + 70) / 128 for y, _ in rows]
+    left = [(x - half, y) for x, (y, half) in zip(sway, rows)]
+    right = [(x + half, y) for x, (y, half) in zip(sway, rows)]
+    splash = [(-15, 62), (-10, 70), (10, 70), (15, 62)]
+    shine = "M" + "L".join(f"{x + 4.5:.1f} {y}" for x, y in left[3 : 9 + round(phase)])
+    rope = blob(left + splash + right[::-1])
+    return solid(rope, MARINADE, glint(shine, 2.5), shade=4, outline=2.5)
+
+
+def tomato():
+    """The picture on the ketchup."""
+    leaves = solid(star(0, 0, 14, inner=0.4, rounding=2), LEAF, shade=0, outline=2)
+    return group(
+        solid(ellipse(0, 2, 22, 19), KETCHUP, shade=4, outline=2.5),
+        placed(leaves, 0, -14, (1, 0.65)),
+        glint("M-15 1q1-5 4-7", 3),
+    )
+
+
+def squeeze_bottle(is_open):
+    """A soft red bottle; its nozzle wears a little hat when shut."""
+    body = "M-26-66q-14 6-14 28q7 66 0 146q0 22 20 22h40q20 0 20-22q-7-80 0-146q0-22-14-28z"
+    hat = group(
+        line("M6-124C34-126 36-96 24-84", "#c98a22", 4),
+        solid(rounded_rect(0, -126, 20, 23, 7), GOLD, shade=3, outline=3),
+    )
+    drop = solid(circle(0, -132, 6), KETCHUP, shade=2, outline=2)
+    return group(
+        "" if is_open else ground_shadow(ellipse(1, 129, 43, 10)),
+        solid(body, KETCHUP, shade=10),
+        glint("M-27-40q3 14 3 30M-26 84v20", 6, 0.5),
+        solid(ellipse(0, 36, 30, 36), LABEL, shade=3, outline=3),
+        placed(tomato(), 0, 36),
+        solid("M-15-86l10-44h10l10 44z", CHINA, shade=4, outline=3.5),
+        solid(rounded_rect(0, -76, 60, 26, 7), GOLD, ribs(5, -82, 12, GOLD), shade=4),
+        drop if is_open else hat,
+    )
+
+
+def dab():
+    """Shaded only from top to bottom, so that a row of dabs joins into one glossy line."""
+    shine, shade = lighter(KETCHUP, 0.5), darker(KETCHUP, 0.3)
+    return fill(circle(0, 0, 8.5), gradient(KETCHUP, KETCHUP, shine, *[KETCHUP] * 4, shade))
+
+
+def assets():
+    yield Picture("sauce_bottle.png", (130, 270), marinade_bottle(is_open=False))
+    yield Picture("sauce_bottle1.png", (130, 270), marinade_bottle(is_open=True))
+    yield Picture("sauce_animation1.png", (40, 150), stream(0))
+    yield Picture("sauce_animation2.png", (40, 150), stream(math.pi))
+    yield Picture("decoration_sauce1.png", (90, 280), squeeze_bottle(is_open=False))
+    yield Picture("decoration_sauce.png", (90, 280), squeeze_bottle(is_open=True))
+    yield Picture("0.png", (18, 18), dab())

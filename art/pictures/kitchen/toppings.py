@@ -1,0 +1,121 @@
+"""The grater with its cheese, the lemon, and the heaps that fill the small bowl."""
+
+from kit import (
+    WHITE,
+    Picture,
+    darker,
+    ellipse,
+    fill,
+    glint,
+    group,
+    line,
+    placed,
+    polygon,
+    ring_of,
+    rounded_rect,
+    solid,
+)
+
+from .materials import LEAF, STEEL, TEAL, rod
+from .shakers import cube
+
+CHEESE = "#ffc93c"
+LEMON = "#ffd92e"
+CAPSICUMS = (LEAF, "#f0483e", LEAF, "#ffc93c", "#6fcf4a")
+HEAP = (
+    (0, -34),
+    (-22, -24),
+    (22, -25),
+    (0, -16),
+    (-40, -10),
+    (41, -10),
+    (-19, -5),
+    (21, -6),
+    (-49, 6),
+    (49, 6),
+    (1, 2),
+    (-28, 12),
+    (29, 12),
+    (-8, 20),
+    (12, 20),
+)
+
+
+def grater():
+    """A box grater with rows of raised teeth."""
+    tooth = fill("M-6 4a6 9 0 0 1 12 0z", "#4a4854") + glint("M-6 7h12", 2.5, 0.9)
+    teeth = [
+        placed(tooth, -8 + (column - (2 + row % 2) / 2) * (16 + row * 0.7), -50 + row * 22)
+        for row in range(8)
+        for column in range(3 + row % 2)
+    ]
+    side = fill("M26-80h40v210h-26z", darker(STEEL, 0.26))
+    slits = line("".join(f"M{34 + i * 2} {-42 + i * 27}l4-3" for i in range(6)), "#4a4854", 3.5)
+    return group(
+        rod("M-28-78v-20q0-16 16-16h24q16 0 16 16v20", STEEL, 6),
+        solid(rounded_rect(0, -114, 58, 24, 12), TEAL, shade=4),
+        glint("M-18-119h16", 4),
+        solid(polygon([(-41, -78), (41, -78), (55, 120), (-55, 120)], 6), STEEL, side, shade=0),
+        teeth,
+        slits,
+        solid(rounded_rect(0, -76, 88, 15, 7), TEAL, shade=3),
+        solid(rounded_rect(0, 119, 114, 16, 8), TEAL, shade=3),
+    )
+
+
+def cheese_wedge():
+    """A wedge full of holes."""
+    shape = polygon([(-45, -2), (14, -39), (34, -31), (45, -15), (45, 30), (-45, 39)], 6)
+    top = fill("M-48 0L14-42H48V-14z", "#ffe58a") + line("M-44-1L44-14", "#e8a92a", 2)
+
+    def hole(x, y, rx, ry):
+        bottom = fill(ellipse(x + 2, y + 2, rx, ry), "#f2ab28")
+        return solid(ellipse(x, y, rx, ry), "#cf8420", bottom, shade=0, outline=0)
+
+    holes = ((-24, 17, 8, 8), (6, 6, 6, 6), (26, 16, 9, 9), (-2, 32, 7, 6), (14, -24, 8, 4))
+    wedge = solid(shape, CHEESE, top, [hole(*spot) for spot in holes], shade=5, outline=3.5)
+    return wedge + glint("M-22-10l18-11", 3.5, 0.9)
+
+
+def lemon_half():
+    """Half a lemon, its juicy face turned to the light."""
+    rind = "M-58-8C-60 22-36 42-13 47q13 14 26 0C36 42 60 22 58-8z"
+    corners = ring_of(8, 0, -11, 49, 33, start=-70)
+    segments = "".join(f"M0-11L{x:.1f} {y:.1f}" for x, y in corners)
+    pulp = "".join(
+        f"M{x:.1f} {y - 11:.1f}l{x / 3:.1f} {y / 3:.1f}" for x, y in ring_of(8, 0, 0, 28, 19, -47)
+    )
+    half = group(
+        solid(rind, LEMON, line("M-26 35h.1M-8 41h.1M14 38h.1M32 31h.1", "#d9a21e", 3), shade=7),
+        solid(ellipse(0, -11, 59, 41), LEMON, shade=0),
+        fill(ellipse(0, -11, 53, 36), "#fffbe0"),
+        solid(ellipse(0, -11, 47, 31), "#ffe44d", shade=0, outline=0),
+        line(segments, "#fffbe0", 3.5),
+        line(pulp, WHITE, 2.5, 0.7),
+        fill(ellipse(0, -11, 6, 4.5), "#fffbe0"),
+    )
+    return placed(half, 0, 0, (1.14, 1.02), -10)
+
+
+def onion_heap():
+    """Rings of red onion, tumbled together."""
+    ring = rod(ellipse(0, 0, 15, 9.5), "#f6dcf2", 3.5, "#8b3a84")
+    mound = fill("M-56 14Q-40-30 0-36Q40-30 56 14q-56 26-112 0z", "#b566ae")
+    return mound + group(placed(ring, x, y, 1, i * 47 % 70 - 35) for i, (x, y) in enumerate(HEAP))
+
+
+def capsicum_heap():
+    """Green, red and yellow dice."""
+    return group(
+        placed(cube(CAPSICUMS[i % len(CAPSICUMS)]), x, y, 1.3, i * 47 % 70 - 35)
+        for i, (x, y) in enumerate(HEAP)
+    )
+
+
+def assets():
+    yield Picture("gratar.png", (120, 260), grater())
+    yield Picture("cheese_piece.png", (96, 84), cheese_wedge())
+    yield Picture("meat12_lemon.png", (150, 120), lemon_half())
+    yield Picture("small_bowl_onion.png", (180, 180), onion_heap())
+    yield Picture("small_bowl_pepper.png", (180, 180), capsicum_heap())
+    yield Picture("Capsicum_dot.png", (24, 24), cube(LEAF))
