@@ -2,7 +2,7 @@
 
 from kit import WHITE, Picture, darker, fill, gradient, group, line, placed, rounded_rect, text
 
-from .palette import PAPER, WOOD
+from .palette import CORAL, PAPER
 from .siblings import SIBLINGS
 
 BANNER = (728, 90)
@@ -25,7 +25,7 @@ def banner(sibling, hero_x, name_x, emblem_x):
         fill(box, gradient(*sibling.sky)),
         placed(sibling.ground(BANNER[0]), y=47),
         placed(sibling.emblem(), emblem_x, 1, 0.82),
-        placed(sibling.hero(), hero_x, 9, 0.6),
+        placed(sibling.hero(), hero_x, 4, 0.52),
         placed(game_name(sibling, 54), name_x, -5),
         line(box, darker(sibling.colour, 0.3), 5),
     )
@@ -36,8 +36,9 @@ def strip(width):
     box = rounded_rect(0, 0, width, STRIP_HEIGHT, 0)
     columns = "".join(rounded_rect(x, 0, 20, STRIP_HEIGHT, 0) for x in range(-520, 521, 40))
     rows = "".join(rounded_rect(0, y, width, 20, 0) for y in (-40, 0, 40))
-    checks = [fill(stripes, "#ff6b6b", 0.35) for stripes in (columns, rows)]
-    return group(fill(box, PAPER), checks, line(f"M{-width / 2} -51h{width}m0 102h{-width}", WOOD, 6))
+    checks = [fill(stripes, CORAL, 0.35) for stripes in (columns, rows)]
+    hems = line(rounded_rect(0, 0, width + 20, STRIP_HEIGHT, 0), darker(CORAL), 6)
+    return group(fill(box, PAPER), checks, hems)
 
 
 def assets():

@@ -16,7 +16,7 @@ from kit import (
 )
 
 from . import icons
-from .palette import BLUE, CORAL, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, YELLOW
+from .palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, YELLOW
 
 # name: side of the picture, radius, colour, symbol
 ROUND_BUTTONS = {
@@ -29,7 +29,7 @@ ROUND_BUTTONS = {
     "BT_Level_Back": (92, 44, GREEN, icons.BACK),
     "BT_camera": (92, 44, PINK, icons.CAMERA),
     "BT_Share": (92, 44, TEAL, icons.SHARE),
-    "BT_Rate": (92, 44, PINK, icons.STAR),
+    "BT_Rate": (92, 44, GOLD, icons.STAR),
     "BT_info": (92, 44, TEAL, icons.INFO),
     "web_close": (96, 37, RED, icons.CROSS),
     "BT_Exit_Close": (96, 37, RED, icons.CROSS),
@@ -43,7 +43,7 @@ LONG_BUTTONS = {
     "BT_yes": ((140, 70), CORAL, icons.DOOR, "Bye", 27),
     "BT_no": ((140, 70), GREEN, icons.PLAY, "Play", 27),
     "BT_Exit_No_now": ((140, 70), CORAL, icons.HOME, "Home", 22),
-    "BT_Exit_Rateus": ((140, 70), PINK, icons.STAR, "Rate", 26),
+    "BT_Exit_Rateus": ((140, 70), GOLD, icons.STAR, "Rate", 26),
     "BT_video_ad": ((200, 80), GREEN, icons.PLAY, "Watch", 34),
     "BT_get_it": ((150, 60), GREEN, icons.DOWNLOAD, "Get it", 27),
     "privacy": ((220, 64), BLUE, icons.SHIELD, "Privacy policy", 21),

@@ -4,8 +4,8 @@ from kit import (
     WHITE,
     Picture,
     circle,
-    ground_shadow,
     glint,
+    ground_shadow,
     group,
     line,
     outline_of,
@@ -14,8 +14,9 @@ from kit import (
     solid,
 )
 
+from ..fruits import watermelon
 from .buttons import caption, rimmed
-from .palette import BLUE, ORANGE, YELLOW
+from .palette import BLUE, ORANGE
 
 GLOVE_EDGE = outline_of("#e8e0f0")
 GLOVE = (
@@ -37,12 +38,13 @@ def pointing_hand():
 
 
 def tap_to_eat():
-    ripples = [line(circle(0, 0, r), YELLOW, 5, opacity) for r, opacity in ((12, 1), (23, 0.75))]
+    ripples = [line(circle(0, 0, r), WHITE, 3.5, opacity) for r, opacity in ((11, 1), (20, 0.7))]
     return group(
-        placed(rimmed(404, 96, ORANGE), -4, -12),
-        caption("Tap to eat!", -44, -14, 52, ORANGE),
-        placed(ripples, 132, -26),
-        placed(pointing_hand(), 160, 10, 0.55, -25),
+        placed(rimmed(410, 104, ORANGE), -2, -9),
+        caption("Tap to eat!", -64, -10, 44, ORANGE),
+        placed(watermelon(), 118, -16, 0.98),
+        placed(ripples, 128, -14),
+        placed(pointing_hand(), 160, 15, 0.48, -35),
     )
 
 

@@ -1,4 +1,4 @@
-"""The little grill with a chef's hat, and its tools."""
+"""The little smiling grill, and its tools."""
 
 from kit import (
     WHITE,
@@ -6,7 +6,6 @@ from kit import (
     ellipse,
     fill,
     glint,
-    ground_shadow,
     group,
     line,
     placed,
@@ -20,13 +19,6 @@ from .trimmings import cheeks, eye, flame, laugh, mirrored, tube
 
 PIT = "#3a2230"
 SAUSAGE = "#c9603a"
-
-
-def chef_hat():
-    """Its band sits on the origin."""
-    puff = "M-26 -14C-56 -20 -52 -60 -22 -56C-16 -80 18 -80 23 -56C52 -60 56 -20 26 -14z"
-    folds = line("M-12 -18q-1 -10 -5 -16M12 -18q1 -10 5 -16M0 -18v-14", STEEL, 3)
-    return solid(puff, WHITE, folds) + solid(rounded_rect(0, -9, 58, 18, 5), WHITE, shade=3)
 
 
 def sausage():
@@ -65,11 +57,13 @@ def little_grill(waving=False):
     face = [eye(-19, 13), eye(19, 13), cheeks(34, 23, 6.5), laugh(0, 23, 8.5)]
     bars = line("".join(f"M{x} -26l{x / 6} 22" for x in range(-36, 37, 12)), STEEL, 2.5)
     coals = fill(ellipse(0, -10, 38, 8), "#ff7a2a")
+    arms = [
+        placed(_arm("M52 10q22 0 26 -24", 79, -22), scale=(-1, 1)),
+        _arm("M52 10q22 2 28 -14", 82, -12),
+    ]
     return group(
-        ground_shadow(ellipse(0, 68, 52, 7)),
         mirrored(tube("M24 40l12 25", STEEL, 7, 3)),
-        placed(_arm("M52 10q22 0 26 -24", 79, -22), scale=(-1, 1)) if waving else "",
-        _arm("M52 8q20 6 22 20", 75, 34) if waving else "",
+        arms if waving else "",
         solid(bowl, RED, glint("M-48 6q3 10 8 16", 4), face, shade=7, outline=3.5),
         solid(ellipse(0, -15, 61, 17), STEEL, shade=3, outline=3.5),
         solid(ellipse(0, -16, 51, 11), PIT, coals, bars, shade=0, outline=2),

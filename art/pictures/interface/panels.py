@@ -70,7 +70,8 @@ def hanging_padlock():
     ribbon = solid(rounded_rect(0, -34, 11, 348, 3), CORAL, shade=2, outline=2.5)
     loop = solid("M0 0C10 -18 26 -14 24 -2C23 8 8 6 0 0z", CORAL, shade=2, outline=2.5)
     knot = solid(circle(0, 0, 5.5), CORAL, shade=2, outline=2.5)
-    return group(ribbon, placed(open_padlock(), 0, 178, 0.95), placed([mirrored(loop), knot], y=141))
+    bow = placed([mirrored(loop), knot], y=138, scale=0.8)
+    return group(ribbon, placed(open_padlock(), 0, 177, 0.95), bow)
 
 
 def _sky(*colours):
@@ -94,6 +95,7 @@ def _house():
                    outline=3)
     door = solid("M-13 46v-26a13 13 0 0 1 26 0v26z", TEAL, fill(circle(6, 28, 2.5), YELLOW),
                  shade=3, outline=3)
+    bush = solid("M24 48c-8 -22 10 -26 16 -18c14 -4 18 12 12 18z", GREEN, shade=3, outline=3)
     return group(
         ground_shadow(ellipse(2, 47, 54, 7)),
         solid(rounded_rect(-27, -42, 15, 30, 3), WOOD, shade=3, outline=3),
@@ -102,7 +104,7 @@ def _house():
         glint("M-42 -17l20 -19", 3),
         window,
         door,
-        mirrored(solid("M24 48c-8 -22 10 -26 16 -18c14 -4 18 12 12 18z", GREEN, shade=3, outline=3)),
+        mirrored(bush),
     )
 
 
@@ -110,9 +112,10 @@ def going_home():
     return group(
         _sky(SKY, HAZE),
         cloud(-20, -55, 0.7),
-        cloud(-125, -62, 0.5),
+        cloud(-112, -60, 0.5),
         _meadow(HILL, LAWN),
-        placed(little_grill(), -96, 18, 0.74),
+        ground_shadow(ellipse(-92, 68, 38, 5)),
+        placed(little_grill(), -92, 18, 0.74),
         _arrow(-14, 20),
         placed(_house(), 78, 18),
         daisy(-22, 68, 8),
@@ -124,9 +127,10 @@ def waving_goodbye():
     moon = "M6 -24A25 25 0 1 0 24 10A20 20 0 0 1 6 -24z"
     return group(
         _sky("#7f7be0", "#f9a8c8", "#ffe0a0"),
-        placed(solid(moon, "#ffe98a", shade=3, outline=0), 108, -42),
-        [sparkle(*spot) for spot in ((-128, -60, 8), (-58, -66, 6), (58, -62, 7), (134, 2, 5))],
+        placed(solid(moon, "#ffe98a", shade=3, outline=0), 96, -58, 0.66),
+        [sparkle(*spot) for spot in ((-128, -60, 8), (-58, -66, 6), (56, -62, 7), (134, 2, 5))],
         _meadow("#a5cf92", "#74bf62"),
+        ground_shadow(ellipse(6, 73, 52, 6)),
         placed(little_grill(waving=True), 6, 2, 1.04),
         line("M-100 -38q-9 14 -2 30M-111 -45q-13 20 -3 44", WHITE, 3.5),
         daisy(-112, 64, 9),
@@ -157,7 +161,7 @@ def unlocking():
         ground_shadow(ellipse(92, 65, 42, 6)),
         placed(open_padlock(), 90, 12, 1.65, 6),
         gold_star(42, -46, 13, -14),
-        gold_star(138, -8, 9, 14),
+        gold_star(10, 56, 9, 14),
     )
 
 
@@ -168,8 +172,8 @@ def greeting():
         _sky(SKY, HAZE),
         cloud(-112, 40, 0.9),
         cloud(112, 44, 0.8),
-        bunting(0, -58, 310, 12, 11, 17),
-        placed(letter, 0, 12, 1.05, -7),
+        bunting(0, -53, 310, 12, 11, 17),
+        placed(letter, 0, 10, 0.98, -7),
         plump_heart(-84, 4, 17, PINK, -16),
         plump_heart(84, 8, 14, CORAL, 16),
     )
@@ -177,14 +181,17 @@ def greeting():
 
 def panel(colour, scene, words, window_height=166):
     """A picture in a window at the top, words under it, and room for buttons below."""
+    grass = "M-170 180v-22" + "q17 -16 34 0" * 10 + "v22z"
+    lawn = [fill(grass, HILL), [daisy(x, 161, 7) for x in (-119, -51, 51, 119)]]
+    page = rounded_rect(0, -2, 320, 352, 30)
     window_y = window_height / 2 - 166
     window = rounded_rect(0, window_y, 300, window_height, 22)
     return group(
         placed(rimmed(358, 392, colour, corner=48), y=-1.5),
-        solid(rounded_rect(0, -2, 320, 352, 30), PAPER, shade=0, outline=3, edge=outline_of(colour)),
+        solid(page, PAPER, lawn, shade=0, outline=3, edge=outline_of(colour)),
         clipped(window, placed(scene, y=window_y)),
         line(window, outline_of(PAPER), 3),
-        text(words, 0, window_height - 166 + window_height / 6, 22 + window_height / 14, BROWN),
+        text(words, 0, window_height * 1.12 - 156, 22 + window_height / 14, BROWN),
     )
 
 
@@ -193,4 +200,4 @@ def assets():
     yield Picture("Alert_Exit.png", PANEL, panel(ORANGE, going_home(), "Go home?"))
     yield Picture("Alert_Exit2.png", PANEL, panel(PURPLE, waving_goodbye(), "All done?"))
     yield Picture("Alert_video_ad.png", PANEL, panel(TEAL, unlocking(), "Unlock it!"))
-    yield Picture("social_media_alert.png", PANEL, panel(BLUE, greeting(), "For grown-ups", 108))
+    yield Picture("social_media_alert.png", PANEL, panel(BLUE, greeting(), "For grown-ups", 102))

@@ -15,7 +15,6 @@ from kit import (
     line,
     placed,
     polygon,
-    rounded_rect,
     solid,
 )
 
@@ -30,7 +29,7 @@ MUZZLE = "#ffdcae"
 
 
 def unicorn():
-    """Velquina, who paints rainbows."""
+    """Velquina, the unicorn who paints rainbows."""
     ear = solid("M20 -32Q26 -62 46 -62Q52 -40 38 -20z", UNICORN,
                 fill("M29 -32Q32 -50 42 -53Q44 -40 37 -28z", PINK), shade=2)
     horn = solid(polygon([(-12, -38), (0, -88), (12, -38)], 5), YELLOW,
@@ -41,6 +40,10 @@ def unicorn():
         mirrored(fill(ellipse(11, 26, 2.5, 3.2), "#c9709a")),
         line("M-11 35q11 10 22 0", EYE, 3),
     ]
+    pillow = (
+        "M-52 86c-20 0 -20 -26 0 -24c4 -14 24 -12 28 -2c8 -6 18 -4 24 2c6 -6 16 -8 24 -2"
+        "c4 -10 24 -12 28 2c20 -2 20 24 0 24z"
+    )
     lashes = mirrored(line("M25 -4l7 -4M26 0h7", EYE, 2.2))
     return group(
         solid("M26 -36C70 -30 52 8 66 26C80 48 60 72 34 64C46 50 20 30 26 -36z", PURPLE,
@@ -48,13 +51,14 @@ def unicorn():
         solid("M-26 -36C-66 -30 -52 4 -62 20C-72 40 -56 58 -34 54z", MINT,
               line("M-48 0q-1 16 -7 28", YELLOW, 6)),
         solid("M-24 36Q-36 60 -34 76Q0 86 34 76Q36 60 24 36z", UNICORN),
+        solid(pillow, "#e4f4ff", shade=4, outline=3),
         mirrored(ear),
         solid(head, UNICORN, muzzle, shade=4),
         [eye(-20, 1, 7), eye(20, 1, 7), lashes, cheeks(33, 15, 6)],
         horn,
         solid("M16 -42C0 -54 -44 -48 -46 -10C-36 -20 -26 -14 -14 -20Q-4 -24 0 -30Q12 -16 32 -24"
               "Q28 -38 16 -42z", PINK, glint("M-33 -28q7 -11 19 -12", 3.5), shade=4),
-        gold_star(0, 66, 12),
+        gold_star(-38, -40, 11, -15),
     )
 
 
@@ -90,7 +94,7 @@ def penguin():
         solid(circle(0, 24, 4.5), CORAL, shade=1, outline=2.5),
         placed(solid(cap, WHITE, stripes, shade=3, outline=3), 4, 0, rotate=-10),
     )
-    flipper = solid("M24 16Q48 14 66 6Q68 30 30 42z", PENGUIN, shade=3)
+    flipper = solid("M30 17Q48 20 64 14Q72 14 68 23Q58 40 34 40C22 38 20 17 30 17z", PENGUIN, shade=3)
     return group(placed(bird, -12), placed(ice_cream(MINT, PINK), 58, -8, 1, 10), flipper)
 
 
@@ -143,7 +147,9 @@ def _music():
         return tube("M0 0v30", WAFER, 6, 3) + head
 
     return group(
-        placed(maraca(ORANGE), -46, 4, 1, -18), placed(pair, 0, -4), placed(maraca(PINK), 52, 4, 1, 20)
+        placed(maraca(ORANGE), -46, 4, 1, -18),
+        placed(pair, 0, -4),
+        placed(maraca(PINK), 52, 4, 1, 20),
     )
 
 
@@ -152,8 +158,9 @@ def _cloud_tuft(colour):
 
 
 def _snow_tuft(colour):
-    sprinkles = [placed(line("M-4 0h8", colour, 4), x, y, 1, x * 3) for x, y in ((-14, -8), (15, -5))]
-    return group(fill(ellipse(0, 4, 48, 22), WHITE), sprinkles, fill(circle(18, -62, 4), WHITE, 0.8))
+    sprinkles = line("M-17 -5l6 -6M12 -9l6 5", colour, 4)
+    flake = fill(circle(18, -62, 4), WHITE, 0.8)
+    return group(fill(ellipse(0, 4, 48, 22), WHITE), sprinkles, flake)
 
 
 def _leaf_tuft(colour):

@@ -49,8 +49,8 @@ def sparkle(x, y, r, colour=WHITE):
 
 def gold_star(x, y, r, turn=0):
     shape = star(0, 0, 24, inner=0.55, rounding=4)
-    return placed(solid(shape, YELLOW, glint("M-9 -5l5 -2l3 -6", 3), shade=3, outline=3), x, y,
-                  r / 24, turn)
+    shine = glint("M-9 -5l5 -2l3 -6", 3)
+    return placed(solid(shape, YELLOW, shine, shade=3, outline=3), x, y, r / 24, turn)
 
 
 def plump_heart(x, y, r, colour, turn=0):
@@ -59,7 +59,8 @@ def plump_heart(x, y, r, colour, turn=0):
 
 
 def cloud(x, y, scale=1, opacity=1):
-    puffs = [circle(-20, 0, 15), circle(2, -8, 21), circle(24, 2, 13), rounded_rect(0, 7, 84, 18, 9)]
+    puffs = [circle(-20, 0, 15), circle(2, -8, 21), circle(24, 2, 13)]
+    puffs.append(rounded_rect(0, 7, 84, 18, 9))
     return placed(group([fill(puff, WHITE) for puff in puffs], opacity=opacity), x, y, scale)
 
 
