@@ -94,7 +94,7 @@ def penguin():
         solid(circle(0, 24, 4.5), CORAL, shade=1, outline=2.5),
         placed(solid(cap, WHITE, stripes, shade=3, outline=3), 4, 0, rotate=-10),
     )
-    flipper = solid("M30 17Q48 20 64 14Q72 14 68 23Q58 40 34 40C22 38 20 17 30 17z", PENGUIN, shade=3)
+    flipper = solid("M30 17Q48 20 64 14Q72 14 68 23Q58 40 34 40C22 38 20 17 30 17z", PENGUIN)
     return group(placed(bird, -12), placed(ice_cream(MINT, PINK), 58, -8, 1, 10), flipper)
 
 
