@@ -1,6 +1,10 @@
 """What the foods have in common: thickness, bones, grain and the marks of the grill."""
 
+import math
+from dataclasses import replace
+
 from kit import (
+    blob,
     darker,
     ellipse,
     fill,
@@ -17,11 +21,11 @@ from kit import (
 )
 
 from .geometry import bounds, extruded, moved, spans, strewn, trace
-from .stages import BONE, Tone
+from .stages import BONE, FAT, Tone
 
-SCORCH = Tone("#8a4526", "#8a4526", "#562214", "#1d1216")
+SCORCH = Tone("#8a4526", "#8a4526", "#62240f", "#1d1216")
 CARAMEL = "#b4470f"
-JUICE = "#ffe2a0"
+JUICE = "#ffe6ae"
 _KNUCKLE = (
     "M0 -9L{0} -8C{1} -24 {3} -22 {3} -10C{3} -5 {2} -2 {4} 0"
     "C{2} 2 {3} 5 {3} 10C{3} 22 {1} 24 {0} 8L0 9z"
@@ -54,7 +58,7 @@ def lean(path, colour, *details):
 
 
 def bone(path, stage, *details):
-    colour = stage.colour(BONE) if stage.heat else BONE.raw
+    colour = replace(stage, marinade=stage.marinade / 4).colour(BONE)
     return solid(path, colour, *details, shade=4, edge=mix(outline_of(colour), CARAMEL, 0.25))
 
 
@@ -70,15 +74,35 @@ def grain(face, mark, colour, spacing, width=2.5, opacity=0.5, seed=1):
     return line("".join(strokes), colour, width, opacity)
 
 
+def marbling(face, stage, spacing=31):
+    """Threads of fat that melt away as the meat cooks."""
+    vein = "M-13 2C-6 -6 2 6 13 -2"
+    return grain(face, vein, stage.colour(FAT), spacing, opacity=0.6 - 0.17 * stage.heat)
+
+
 def browning(face, stage):
-    """Soft caramel patches that deepen with the heat."""
+    """Caramel patches and beads of juice that come with the heat."""
     if not 0 < stage.heat < 3:
         return ""
     patch = radial((CARAMEL, 0.19 * stage.heat), (CARAMEL, 0))
-    return group([fill(ellipse(x, y, 30, 19), patch) for x, y, _ in strewn(face, 44, 5, margin=4)])
+    patches = [fill(ellipse(x, y, 30, 19), patch) for x, y, _ in strewn(face, 44, 5, margin=4)]
+    return group(patches, grain(face, "M-2 0L2 -1", JUICE, 29, 3, 0.3 * stage.heat, seed=9))
 
 
-def grill_marks(face, stage, angle=28, gap=38, width=10, bow=0):
+def _stripe(x, top, bottom, width, bow):
+    """One upright scorch mark: fullest in the middle, and never quite even."""
+    length = bottom - top
+    girth = width / 2 * min(1, 0.5 + length / 90)
+    left, right = [], []
+    for share, swell in ((0, 0.5), (0.12, 0.85), (0.37, 1.1), (0.63, 1.1), (0.88, 0.85), (1, 0.5)):
+        middle = x + bow * length / 45 * share * (1 - share)
+        half = girth * swell * (1 + 0.1 * math.sin(x + 9 * share))
+        left.append((middle - half, top + length * share))
+        right.append((middle + half, top + length * share))
+    return blob(right + left[::-1])
+
+
+def grill_marks(face, stage, angle=28, gap=38, width=11, bow=0):
     """Browning, and stripes that stop short of the edge; `bow` bends them over a round food."""
     if not stage.marks:
         return browning(face, stage)
@@ -87,17 +111,14 @@ def grill_marks(face, stage, angle=28, gap=38, width=10, bow=0):
     count = round((right - left) / gap) - 1
     columns = ((left + right) / 2 + gap * (i - (count - 1) / 2) for i in range(count))
     stripes = "".join(
-        f"M{x:.1f} {top + 13:.1f}Q{x + bow:.1f} {(top + bottom) / 2:.1f} {x:.1f} {bottom - 13:.1f}"
+        _stripe(x - bow / 4, top + 10, bottom - 10, width, bow)
         for x in columns
         for top, bottom in spans(edge, x)
         if bottom - top > 34
     )
     scorch = stage.colour(SCORCH)
-    marks = [
-        line(stripes, scorch if stage.burnt else CARAMEL, width + 7, 0.35),
-        placed(line(stripes, JUICE, width, 0 if stage.burnt else 0.5), 2.2, 1),
-        line(stripes, scorch, width),
-    ]
+    halo = scorch if stage.burnt else CARAMEL
+    marks = [line(stripes, halo, 12, 0.16), line(stripes, halo, 5, 0.45), fill(stripes, scorch)]
     return browning(face, stage) + placed(group(marks, opacity=stage.marks), rotate=angle)
 
 

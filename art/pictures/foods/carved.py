@@ -1,18 +1,30 @@
-"""The roast and the big sausage: whole, cut on the board, and as the two pieces that are grilled."""
+"""The roast and the big sausage: whole, cut on the board, and as the pieces that are grilled."""
 
 import math
 
-from kit import Picture, blob, darker, ellipse, group, lighter, line, outline_of, placed, solid
+from kit import (
+    Picture,
+    blob,
+    darker,
+    ellipse,
+    fill,
+    group,
+    lighter,
+    line,
+    outline_of,
+    placed,
+    solid,
+)
 
-from .butchery import grain, grill_marks, plump, shadow, shine, slab
+from .butchery import grain, grill_marks, marbling, plump, shadow, shine, slab
 from .food import Bed, Food
 from .geometry import moved, ruffled
 from .stages import FAT, RAW, Tone
 
-ROAST_MEAT = Tone("#ee6f7e", "#d99a78", "#c0703e")
-ROAST_CRUST = Tone("#d4505f", "#b56c48", "#8a3f1e", "#372a2e")
-CASING = Tone("#f08f8a", "#e39a68", "#c4501f")
-FILLING = Tone("#fbb9b4", "#f3c4a4", "#efb083", "#6a5654")
+ROAST_MEAT = Tone("#e25868", "#d8906c", "#c46c3a")
+ROAST_CRUST = Tone("#c9485a", "#b56c48", "#8f3f1a", "#463634")
+CASING = Tone("#dc5a54", "#dc8a54", "#c4501f")
+FILLING = Tone("#f79c9c", "#f0b896", "#efb083", "#6a5654")
 TWINE = Tone("#fff3d0", "#f6e2b4", "#eed29a", "#7d6c66")
 BOARD_PICTURE = (340, 200)
 
@@ -23,33 +35,43 @@ def _twine(path, stage):
 
 
 def _swirl(x, y, rx, ry, stage):
-    """The rolled layers of fat that a cut through the roast shows."""
-    points = [
-        (x + rx * t * math.cos(14.5 * t), y + ry * t * math.sin(14.5 * t))
-        for t in (step / 70 for step in range(4, 71))
-    ]
-    spiral = "M" + "L".join(f"{px:.1f} {py:.1f}" for px, py in points)
-    groove = line(spiral, darker(stage.colour(ROAST_MEAT)), 8.5, 0.5)
-    return groove + line(spiral, stage.colour(FAT), 5)
+    """The seam of fat, thinning towards the middle, that a cut through the rolled roast shows."""
+
+    def spiral(swell):
+        for step in range(3, 25):
+            angle, share = 0.42 * step + 1, step / 24
+            reach = share * (1 + swell * (1.4 + math.sin(2.3 * angle) / 2))
+            yield x + rx * reach * math.cos(angle), y + ry * reach * math.sin(angle)
+
+    seam = blob([*spiral(0.05), *reversed(list(spiral(-0.05)))])
+    return line(seam, darker(stage.colour(ROAST_MEAT), 0.3), 4, 0.5) + fill(seam, stage.colour(FAT))
 
 
-_SLICE_PLACES = ((-63, -27), (61, 8))
-_SLICE = ruffled(76, 49, 6, 1.6, seed=2)
+def _bow(x, y, stage):
+    return _twine(moved("M0 0C-18 -16 -20 6 0 0C18 -16 20 6 0 0L-7 11M0 0L8 10", x, y), stage)
+
+
+_SLICE_PLACES = ((-65, -29), (63, 9))
+_SLICE = blob(
+    [(-76, 2), (-62, -30), (-22, -48), (28, -47), (64, -28), (76, 4), (56, 35), (6, 47), (-48, 38)]
+)
 
 
 def _slice(stage, x, y):
-    face = moved(_SLICE, x, y)
+    face, crust = moved(_SLICE, x, y), stage.colour(ROAST_CRUST)
     return slab(
         face,
-        25,
-        stage.colour(ROAST_CRUST),
+        27,
+        crust,
         stage.colour(ROAST_MEAT),
-        line(face, stage.colour(FAT), 15),
-        _swirl(x, y, 60, 36, stage),
-        grill_marks(face, stage, gap=34, width=7),
-        shine(moved("M-58 -8Q-52 -26 -30 -33", x, y), stage, 5),
-        flank=_twine(moved(_SLICE, x, y + 12, (1.04, 1)), stage),
-    )
+        marbling(face, stage, 40),
+        line(face, crust, 13),
+        line(moved("M-72 4C-66 -34 -24 -46 4 -45C40 -44 66 -28 72 0", x, y), stage.colour(FAT), 11),
+        _swirl(x, y + 1, 64, 39, stage),
+        grill_marks(face, stage, gap=36, width=8),
+        shine(moved("M-56 -4Q-50 -22 -30 -29", x, y), stage, 5),
+        flank=_twine(moved(_SLICE, x, y + 13, (1.04, 1)), stage),
+    ) + _bow(x - 20, y + 58, stage)
 
 
 def _roast_slices(stage):
@@ -64,23 +86,22 @@ def _roast_joint(left, right, ties):
     bottom = "".join(f"Q{(a + b) / 2} 76 {a} 62" for a, b in reversed(pairs))
     body = f"M{left} -62{top}L{right} 62{bottom}C{left - 44} 54 {left - 44} -54 {left} -62z"
     fat_cap = line(f"M{left - 30} -58{top}", FAT.raw, 40, 0.9)
-    marbling = grain(body, "M-11 2C-5 -5 2 5 11 -2", FAT.raw, 27)
     gloss = shine(f"M{left - 16} 4Q{left - 17} -12 {left - 11} -26", RAW)
     end = ellipse(right, 0, 31, 63)
-    layers = [line(end, FAT.raw, 14), _swirl(right, 0, 23, 52, RAW)]
+    layers = [line(end, FAT.raw, 14), _swirl(right, 0, 26, 56, RAW)]
     return group(
         shadow(end),
-        plump(body, ROAST_CRUST.raw, marbling, fat_cap, gloss),
+        plump(body, ROAST_CRUST.raw, marbling(body, RAW, 27), fat_cap, gloss),
         [_twine(f"M{x} -63C{x - 30} -50 {x - 30} 50 {x} 63", RAW) for x in ties],
-        [_twine(f"M{x - 19} -24l-13 -8M{x - 19} -24l-14 7", RAW) for x in ties],
+        [_bow(x - 21, -16, RAW) for x in ties],
         solid(end, ROAST_MEAT.raw, layers, shade=4, edge=outline_of(ROAST_CRUST.raw)),
     )
 
 
 def _knot(x, y, rotate, stage):
     """The twisted end of the casing, pointing left from (x, y)."""
-    tuft = blob([(4, -5), (-8, -7), (-19, -15), (-21, -4), (-23, 5), (-18, 15), (-8, 7), (4, 5)])
-    twist = [solid(tuft, stage.colour(CASING), shade=3), _twine("M-4 -8L-4 8", stage)]
+    tuft = blob([(4, -5), (-8, -7), (-19, -17), (-23, -7), (-24, 6), (-19, 17), (-8, 7), (4, 5)])
+    twist = [solid(tuft, stage.colour(CASING), shade=3), _twine("M-6 -8L-6 8", stage)]
     return placed(twist, x, y, rotate=rotate)
 
 
@@ -96,7 +117,7 @@ def _cut_end(x, y, rx, ry, stage):
 
 def _casing(body, gloss, stage):
     colour = stage.colour(CASING)
-    specks = grain(body, "M0 0L2 0", lighter(colour, 0.6), 19, 3.5, 0.55 - stage.heat / 7)
+    specks = grain(body, "M0 0L2 0", lighter(colour, 0.75), 15, 4, 0.65 - stage.heat / 5)
     marks = grill_marks(body, stage, angle=26, gap=33, width=9, bow=8)
     return plump(body, colour, specks, marks, shine(gloss, stage))
 
@@ -105,7 +126,7 @@ _HALF = (
     "M-108 12C-110 -14 -88 -26 -62 -31C-10 -41 50 -39 98 -31L98 37C50 29 -4 29 -56 39"
     "C-84 44 -106 36 -108 12z"
 )
-_HALF_PLACES = ((-12, -42, 1, -3), (16, 34, 1, -3))
+_HALF_PLACES = ((-9, -42, 1, -3), (19, 35, 1, -3))
 
 
 def _sausage_halves(stage):
@@ -134,7 +155,7 @@ def _cut_sausage():
         _casing(_SAUSAGE_LEFT + "z", _SAUSAGE_GLOSS, RAW),
         _cut_end(0, -11, 17, 41, RAW),
     ]
-    return group([placed(half, 23 * side, 0, (-0.9 * side, 1)) for side in (-1, 1)])
+    return group([placed(half, 23 * side, 0, (-0.88 * side, 1)) for side in (-1, 1)])
 
 
 ROAST = Food(
@@ -145,7 +166,7 @@ ROAST = Food(
 SAUSAGE = Food(
     _sausage_halves,
     tuple(moved(_HALF, *place) for place in _HALF_PLACES),
-    tuple(Bed(x - 8, y - 6, 64, 17, -5) for x, y, *_ in _HALF_PLACES),
+    tuple(Bed(x - 8, y - 7, 64, 19, -5) for x, y, *_ in _HALF_PLACES),
 )
 
 

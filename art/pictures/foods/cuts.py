@@ -2,23 +2,20 @@
 
 from kit import darker, ellipse, fill, group, lighter, line, placed
 
-from .butchery import bone, grain, grill_marks, knuckle, lean, shadow, shine, slab
+from .butchery import bone, grain, grill_marks, lean, marbling, shadow, shine, slab
 from .food import Bed, Food
 from .geometry import extruded, moved, ruffled
 from .stages import FAT, RED_MEAT, Tone
 
 MARROW = Tone("#e9b9a0", "#d9b184", "#c48d52", "#4d3e3e")
-MINCE = Tone("#ee7480", "#c48a6a", "#96502e")
+MINCE = Tone("#ee7480", "#c98862", "#9c4f28")
 RIB_MEAT = Tone("#ee7c84", "#d98d64", "#b8431f")
 PORK = Tone("#f8a5a8", "#ecc097", "#d98a3c")
 LAMB = Tone("#d8455f", "#c47c60", "#a34c2c")
 
-_MARBLING = "M-13 2C-6 -6 2 6 13 -2"
-
 
 def _marbled(path, colour, stage):
-    veins = grain(path, _MARBLING, stage.colour(FAT), 31, opacity=0.6 - 0.17 * stage.heat)
-    return lean(path, colour, veins)
+    return lean(path, colour, marbling(path, stage))
 
 
 _STEAK = (
@@ -94,7 +91,8 @@ def _ribs(stage):
     def each_rib(drawing, columns=_RIB_COLUMNS):
         return placed([placed(drawing, x, _arch(x)) for x in columns], 0, -4, rotate=_RIB_TILT)
 
-    stub = "M-9 0Q0 -6 9 0L9 18C17 34 -17 34 -9 18z"
+    stub = "M-9 0Q0 -8 9 0L8 15C18 22 11 32 0 29C-11 32 -18 22 -8 15z"
+    socket = fill(ellipse(0, 44, 14, 9), darker(meat, 0.42))
     groove = [line("M0 -44Q-6 -8 0 28", darker(meat, 0.45), 4), line("M0 28L0 50", darker(meat), 3)]
     streaks = grain(_RACK, "M0 -7Q-3 0 0 7", stage.colour(FAT), 21, 3, 0.7 - 0.22 * stage.heat)
     return group(
@@ -106,11 +104,11 @@ def _ribs(stage):
             darker(meat, 0.16),
             meat,
             streaks,
-            grill_marks(_RACK, stage, angle=72, gap=34, width=8),
+            grill_marks(_RACK, stage, angle=62, gap=36, width=9, bow=-5),
             each_rib(groove, range(-84, 85, 42)),
             each_rib(shine("M-7 -36Q-11 -26 -11 -14M-11 -3L-11 -1", stage, 5)),
         ),
-        each_rib(placed(bone(stub, stage), 0, 46)),
+        each_rib(socket + placed(bone(stub, stage), 0, 44)),
     )
 
 
@@ -123,25 +121,26 @@ _CHOP_LOIN = (
     "C24 29 -6 39 -50 39C-92 39 -119 22 -119 -8z"
 )
 _CHOP_BONE = (
-    "M-84 36C-30 48 40 28 108 -2C106 -20 128 -26 133 -12C135 -7 133 -3 131 0C144 2 145 22 130 23"
-    "C124 24 119 21 116 17C50 48 -30 68 -88 52C-98 48 -95 34 -84 36z"
+    "M-78 44C-24 46 44 28 108 -2C106 -20 128 -26 133 -12C135 -7 133 -3 131 0C144 2 145 22 130 23"
+    "C124 24 119 21 116 17C60 44 -20 66 -78 53C-104 46 -122 32 -131 12C-133 4 -124 2 -120 8"
+    "C-110 28 -96 42 -78 44z"
 )
 
 
 def _pork_chop(stage):
     meat, fat = stage.colour(PORK), stage.colour(FAT)
-    seam = line("M-4 -54C10 -30 14 0 0 32M9 -14Q28 -12 44 2", fat, 4, 0.7)
+    seam = line("M8 -50C26 -26 26 6 4 32", fat, 5, 0.8)
     return group(
         shadow(_CHOP_BONE, 14),
         slab(
             _CHOP,
             21,
             darker(meat, 0.12),
-            lighter(fat),
+            fat,
             _marbled(_CHOP_LOIN, meat, stage),
             seam,
-            grill_marks(_CHOP_LOIN, stage, angle=-38, gap=36, width=7),
-            grill_marks(_CHOP_LOIN, stage, angle=42, gap=36, width=7),
+            grill_marks(_CHOP_LOIN, stage, angle=-38, gap=33, width=8),
+            grill_marks(_CHOP_LOIN, stage, angle=42, gap=33, width=8),
             shine("M-108 -18C-102 -34 -86 -45 -64 -48M-50 -49L-44 -49", stage),
         ),
         bone(_CHOP_BONE, stage, shine("M-20 47Q40 36 92 13", stage, 3)),
@@ -149,20 +148,21 @@ def _pork_chop(stage):
 
 
 _CUTLET = (
-    "M-44 10C-46 -16 -26 -30 -6 -42C2 -47 8 -56 12 -62C18 -68 34 -62 33 -52C32 -34 44 -14 44 8"
+    "M-44 10C-46 -14 -28 -28 -6 -35C4 -38 10 -44 13 -51C18 -58 35 -53 34 -43C33 -28 44 -12 44 8"
     "C44 32 24 44 0 44C-24 44 -43 32 -44 10z"
 )
 _CUTLET_EYE = (
-    "M-35 10C-36 -12 -18 -24 0 -34C10 -40 16 -50 21 -49C26 -46 24 -34 29 -20C32 -10 36 -2 36 8"
-    "C36 27 20 36 0 36C-20 36 -34 27 -35 10z"
+    "M-36 10C-37 -10 -22 -21 -2 -27C8 -30 14 -38 20 -38C27 -37 26 -28 30 -18C33 -10 37 -2 37 8"
+    "C37 27 20 37 0 37C-20 37 -35 27 -36 10z"
 )
-_CUTLET_PLACES = ((-96, 12, 1, 4), (-6, 20, 1, 8), (84, 14, 1, 10))
+_CUTLET_BONE = "M15 -40Q22 -66 27 -90C22 -106 52 -106 43 -88Q37 -62 33 -36z"
+_CUTLET_PLACES = ((-98, 13, 1, 2), (-5, 23, 1, 3), (88, 13, 1, 2))
 
 
 def _cutlet(stage, place):
     meat = stage.colour(LAMB)
     eye = moved(_CUTLET_EYE, *place)
-    rib = moved(moved(knuckle(66), 20, -50, (0.74, 0.72), -66), *place)
+    rib = moved(_CUTLET_BONE, *place)
     return group(
         shadow(rib),
         bone(rib, stage),
@@ -172,7 +172,7 @@ def _cutlet(stage, place):
             darker(meat, 0.14),
             stage.colour(FAT),
             _marbled(eye, meat, stage),
-            grill_marks(moved(_CUTLET, *place), stage, angle=-55, gap=23, width=7),
+            grill_marks(moved(_CUTLET, *place), stage, angle=-55, gap=24, width=8),
             shine(moved("M-27 6Q-25 -8 -12 -18", *place), stage, 5),
         ),
     )
@@ -185,7 +185,7 @@ def _lamb_cutlets(stage):
 STEAK = Food(_steak, (_STEAK,), (Bed(-36, -6, 66, 35),))
 PATTY = Food(_patty, (_PATTY,), (Bed(0, -12, 78, 37),))
 RIBS = Food(_ribs, (_RACK,))
-PORK_CHOP = Food(_pork_chop, (_CHOP_LOIN,), (Bed(-38, -12, 62, 32),))
+PORK_CHOP = Food(_pork_chop, (_CHOP_LOIN,), (Bed(-38, -16, 60, 29),))
 LAMB_CUTLETS = Food(
     _lamb_cutlets,
     tuple(moved(_CUTLET, *place) for place in _CUTLET_PLACES),

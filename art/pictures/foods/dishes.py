@@ -17,7 +17,7 @@ SMALL_DISH = (190, 120)
 # What lies in front of each food: (garnish, x, y, scale, turn).
 GARNISHES = {
     STEAK: ((rosemary, 44, 52, 1, -12), (tomatoes, 108, 54)),
-    DRUMSTICK: ((tomatoes, -6, 60),),
+    DRUMSTICK: ((tomatoes, -100, 50),),
     BREAST: ((lemon_slice, 96, 50), (basil, 46, 62, 0.85)),
     PATTY: ((tomatoes, -102, 56), (basil, 98, 56, 0.9, 15)),
     RIBS: ((dip, 110, 56),),
@@ -26,7 +26,7 @@ GARNISHES = {
     WINGS: ((dip, 0, 58),),
     LAMB_CUTLETS: ((rosemary, -56, 68, 0.95, 186), (tomatoes, 108, 60, 0.9)),
     ROAST: ((rosemary, -36, 66, 0.9, 8), (tomatoes, -98, 54)),
-    SAUSAGE: ((dip, -108, 54),),
+    SAUSAGE: ((dip, 112, 62, 0.9),),
     FISH: ((lemon_slice, -8, 56), (lemon_slice, 34, 58), (tomatoes, 98, 62, 0.85)),
 }
 
@@ -40,7 +40,7 @@ def _portion(food):
     """As much of the food as fills a dish."""
     if food is DRUMSTICK:
         leg = grilled(food)
-        return placed(leg, 34, -22, (-1.05, 1.05), 8) + placed(leg, -28, 18, 1.1, -4)
+        return placed(leg, -22, -26, 1.08, -4) + placed(leg, 30, 24, 1.08, -2)
     return placed(grilled(food), 0, -6, 0.76 if food is FISH else 0.88)
 
 
@@ -63,7 +63,7 @@ def assets():
         "splash_food3": (DRUMSTICK, 0.94),
         "BT_Level_2_3": (FISH, 0.5),
         "BT_Level_2_4": (STEAK, 0.62),
-        "BT_Level_2_5": (DRUMSTICK, 0.94),
+        "BT_Level_2_5": (SAUSAGE, 0.62),
     }
     for name, (food, scale) in small.items():
         yield Picture(f"{name}.png", SMALL_DISH, placed(grilled(food), scale=scale))

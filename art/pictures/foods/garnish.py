@@ -32,7 +32,8 @@ KETCHUP = "#d92c1e"
 def lettuce():
     leaf = ruffled(62, 40, 11, 7, seed=3)
     veins = "M-52 0L44 0M-20 0Q0 -8 8 -24M-20 0Q0 8 8 24M8 0Q24 -6 34 -17M8 0Q24 6 34 17"
-    return shadow(leaf, 3) + solid(leaf, LETTUCE, line(veins, lighter(LETTUCE, 0.6), 3), outline=3.5)
+    ribs = line(veins, lighter(LETTUCE, 0.6), 3)
+    return shadow(leaf, 3) + solid(leaf, LETTUCE, ribs, outline=3.5)
 
 
 def tomato():
@@ -61,7 +62,7 @@ def rosemary():
 def basil():
     vein = line("M4 0L30 0", lighter(LEAF, 0.5), 2)
     leaf = solid("M0 0C6 -17 28 -16 40 0C28 16 6 17 0 0z", LEAF, vein, shade=3, outline=3)
-    return group([placed(leaf, 0, 12, size, turn) for size, turn in ((0.9, -160), (0.9, -20), (1, -88))])
+    return group([placed(leaf, 0, 12, 0.95, turn) for turn in (-160, -20, -88)])
 
 
 def dip():

@@ -19,12 +19,12 @@ from .food import Bed, Food
 from .geometry import moved
 from .stages import Tone
 
-SALMON_FLESH = Tone("#ff7f56", "#f9ac84", "#ec8636")
+SALMON_FLESH = Tone("#ff7f56", "#faa878", "#f2842f")
 SALMON_FAT = Tone("#ffe3d2", "#ffecd8", "#ffd596", "#6f5c58")
 SALMON_SKIN = Tone("#8fa2b8", "#97969c", "#77584a", "#2e2428")
-FISH_BACK = Tone("#4f9fd6", "#aab4a4", "#d9862c")
+FISH_BACK = Tone("#4f9fd6", "#c9b88e", "#d9862c")
 FISH_BELLY = Tone("#eef7fb", "#f8ebc8", "#fbd78a", "#6a5856")
-FISH_FIN = Tone("#3f86c4", "#a89a78", "#b45e22", "#372a2e")
+FISH_FIN = Tone("#3f86c4", "#b8955e", "#b45e22", "#463634")
 
 _FILLET = (
     "M-136 4C-134 -14 -116 -44 -100 -54C-70 -72 40 -74 104 -62C124 -58 138 -30 136 -14"
@@ -45,7 +45,7 @@ def _salmon(stage):
         darker(flesh, 0.1),
         flesh,
         line(flakes, fat, 4.5, 0.85),
-        grill_marks(_FILLET, stage, angle=-42, gap=40, width=9),
+        grill_marks(_FILLET, stage, angle=-42, gap=42, width=10),
         shine("M-118 -6Q-110 -30 -94 -44Q-80 -51 -62 -54M-47 -56L-40 -57", stage),
         flank=[
             line(layers, fat, 3.5, 0.6),

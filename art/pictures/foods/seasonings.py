@@ -2,8 +2,6 @@
 
 from kit import WHITE, circle, clipped, fill, glint, group, line, outline_of, placed, polygon
 
-from .stages import MARINADE
-
 SALT_EDGE = "#a98f98"
 PEPPERCORN = "#33201c"
 CHILI = "#e5231b"
@@ -51,8 +49,8 @@ def brown_sugar(food):
     return food.sprinkled(clump, 20, 17, margin=11)
 
 
-def herbs(food, spacing=34):
-    return food.sprinkled(_bit("M-5 0Q0 -5 5 0Q0 5 -5 0z", HERB), spacing, 18)
+def herbs(food):
+    return food.sprinkled(_bit("M-5 0Q0 -5 5 0Q0 5 -5 0z", HERB), 34, 18)
 
 
 def _zigzag(bed):
@@ -76,11 +74,12 @@ def sauce(food):
 
 def rubbed_in(food, stage):
     """Seasoning that has become part of the food; a marinade is streaky until it has soaked in."""
+    spices = group(pepper(food), opacity=0.6)
     if not stage.marinade:
-        return group(group(salt(food), opacity=0.35), group(pepper(food), opacity=0.7))
-    smear = line("M-13 3Q0 -7 13 1", MARINADE, 12, max(0, 0.55 - stage.marinade) * (not stage.heat))
-    smears = clipped("".join(food.faces), food.sprinkled(smear, 30, 19, margin=12))
-    spices = group(pepper(food), opacity=0.55)
-    if stage.marinade < 0.2 and not stage.heat:
-        return group(smears, spices, group(salt(food), opacity=0.6))
-    return group(smears, spices, herbs(food, 28))
+        return spices + group(salt(food), opacity=0.35)
+    if stage.heat:
+        return spices + herbs(food)
+    smear = line("M-13 3Q0 -7 13 1", SAUCE, 11, 0.62 - stage.marinade)
+    wet = glint("M-4 1Q0 -2 4 0", 2.5, stage.marinade)
+    smears = clipped("".join(food.faces), food.sprinkled(smear, 27, 19, margin=12))
+    return group(smears, spices, food.sprinkled(wet, 33, 20), herbs(food))

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 from kit import mix
 
-MARINADE = "#d9501e"
+MARINADE = "#d2600f"
 
 
 @dataclass(frozen=True)
@@ -14,7 +14,7 @@ class Tone:
     raw: str
     seared: str
     grilled: str
-    burnt: str = "#453638"
+    burnt: str = "#54423f"
 
 
 @dataclass(frozen=True)
@@ -45,10 +45,10 @@ BURNT = Stage(3, marks=0.9)
 
 HALF_RUBBED = Stage(0, marinade=0.14, seasoned=True)
 RUBBED = Stage(0, marinade=0.32, seasoned=True)
-MARINATED = Stage(0, marinade=0.5, seasoned=True)
+MARINATED = Stage(0, marinade=0.55, seasoned=True)
 SEARED_IN_MARINADE = Stage(1.15, marks=0.35, marinade=0.1, seasoned=True)
 
-FAT = Tone("#fff1e6", "#f9dfb4", "#f3bc62", "#6a5650")
+FAT = Tone("#fff1e6", "#f9dfb4", "#f3bc62", "#7a655c")
 BONE = Tone("#fffaee", "#fdf3dc", "#fbedcc", "#8d7d76")
-RED_MEAT = Tone("#ea5468", "#cf8562", "#a9552a")
-POULTRY = Tone("#fbbcae", "#f5d29a", "#e39230")
+RED_MEAT = Tone("#ea5468", "#d4845c", "#ad5325")
+POULTRY = Tone("#fbbcae", "#f6cb8a", "#e39230")
