@@ -1,0 +1,1 @@
+"""What is served beside the grilled food: side dishes, desserts and drinks."""
