@@ -29,11 +29,12 @@ def chopping_board():
     top = polygon([(-198, -127), (198, -127), (218, 104), (-218, 104)], 44)
     groove = polygon([(-180, -111), (180, -111), (197, 88), (-197, 88)], 34)
     staves = "".join(rounded_rect(0, y, 460, 38, 0) for y in (-88, -12, 64))
-    grain = "M-160-84q50-8 110 0M60-52q50 8 110-2M-176 26q40 8 90 0M50 66q60-8 116 0M-150 62h50"
+    grain = "M-160-84q50-8 110 0M60-52q50 8 110-2M-176 26q40 8 90 0M50 66q60-8 116 0"
+    figure = fill(staves, lighter(WOOD, 0.5), 0.35) + line(grain, darker(WOOD), 3, 0.5)
     hole = solid(ellipse(160, -84, 13, 10), darker(WOOD, 0.45), shade=-4, outline=3)
     return group(
         placed(ground_shadow(top), 3, 27),
-        slab(top, WOOD, 18, fill(staves, lighter(WOOD, 0.5), 0.35), line(grain, darker(WOOD), 3, 0.5)),
+        slab(top, WOOD, 18, figure),
         placed(line(groove, lighter(WOOD, 0.5), 5), 1, 2),
         line(groove, darker(WOOD, 0.22), 5),
         hole,

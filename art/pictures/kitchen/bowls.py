@@ -94,16 +94,16 @@ def cling_film():
     """See-through wrap, stretched over the mixing bowl and crinkled down its sides."""
     film, crease = "#e4f8ff", "#8cc8e4"
     top = ellipse(0, 0, 276, 128)
-    hem = [(x, y + 26 + i % 2 * 16) for i, (x, y) in enumerate(ring_of(44, 0, 0, 279, 132, 0)[:23])]
+    hem = [(x, y + 16 + i % 2 * 12) for i, (x, y) in enumerate(ring_of(44, 0, 0, 279, 132, 0)[:23])]
     skirt = polygon([(276, 0), *hem, (-276, 0)], 7)
-    folds = "".join(f"M{x:.1f} {y - 4:.1f}l{x * -0.01:.1f}-30" for x, y in hem[1::2])
+    folds = "".join(f"M{x:.1f} {y - 6:.1f}q-8-10-5-24m9 20l6-16" for x, y in hem[2:-1:2])
     streaks = [
-        placed(fill(rounded_rect(0, 0, width, 420, 0), WHITE, 0.4), x, rotate=38)
+        placed(fill(rounded_rect(0, 0, width, 420, 0), WHITE, 0.32), x, rotate=38)
         for x, width in ((-130, 54), (-70, 14), (120, 30), (160, 9))
     ]
     return group(
-        group(fill(skirt, film), line(skirt, crease, 3), fill(top, film), opacity=0.42),
-        glint(folds, 3, 0.85),
+        group(fill(skirt, film), line(skirt, crease, 3), fill(top, film), opacity=0.3),
+        glint(folds, 2.5, 0.7),
         clipped(top, streaks),
         glint(top, 4, 0.85),
         glint("M-226-30q30-44 110-64M228 30q-20 30-66 48", 7, 0.9),

@@ -30,9 +30,9 @@ def zone(left, right, paint):
 
 def bar():
     """From raw pink through the starred green to burnt."""
-    track = rounded_rect(0, 0, 484, 34, 17)
+    track = rounded_rect(0, 0, 482, 34, 17)
     return group(
-        solid(rounded_rect(0, 0, 500, 56, 28), LABEL, shade=4),
+        solid(rounded_rect(0, 0, 498, 54, 27), LABEL, shade=4),
         clipped(
             track,
             zone(-242, 129, gradient(RAW, COOKING, across=True)),

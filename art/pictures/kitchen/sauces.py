@@ -1,10 +1,7 @@
 """The marinade and the ketchup: their bottles and what comes out of them."""
 
-import math
-
 from kit import (
     Picture,
-    blob,
     circle,
     darker,
     ellipse,
@@ -44,12 +41,12 @@ def marinade_bottle(is_open):
     label = solid("M-52 14q52 14 104 0v84q-52 14-104 0z", LABEL, shade=0, outline=3)
     bands = line("M-52 22q52 14 104 0M-52 90q52 14 104 0", GOLD, 7)
     spout = group(
-        solid(rounded_rect(0, -116, 30, 26, 4), GLASS, shade=4),
-        solid(ellipse(0, -126, 19, 7), GLASS, fill(ellipse(0, -126, 13, 4), MARINADE), shade=0),
+        solid(rounded_rect(0, -113, 30, 26, 4), GLASS, shade=4),
+        solid(ellipse(0, -125, 19, 7), GLASS, fill(ellipse(0, -125, 13, 4), MARINADE), shade=0),
     )
     cap = solid(rounded_rect(0, -115, 44, 34, 8), GOLD, ribs(4, -124, 18, GOLD), shade=4)
     bottle = group(
-        "" if is_open else ground_shadow(ellipse(-2, 124, 53, 10)),
+        "" if is_open else ground_shadow(ellipse(-2, 123, 52, 10)),
         line(loop, "#726d79", 15) + line(loop, GLASS, 8),
         solid(body, GLASS, sauce, label, bands, shade, edge=darker(MARINADE, 0.6)),
         placed(flame(), -3, 78, 0.72),
@@ -60,16 +57,19 @@ def marinade_bottle(is_open):
     return placed(bottle, MOUTH_X)
 
 
-def stream(phase):
-    """A rope of marinade; its swellings travel down as `phase` goes round."""
-    rows = [(y, 6.5 + y / 60 + 1.8 * math.sin(y / 11 - phase)) for y in range(-70, 58, 8)]
-    sway = [2.5 * math.sin(y / 24 - phase) * (y + 70) / 128 for y, _ in rows]
-    left = [(x - half, y) for x, (y, half) in zip(sway, rows)]
-    right = [(x + half, y) for x, (y, half) in zip(sway, rows)]
-    splash = [(-15, 62), (-10, 70), (10, 70), (15, 62)]
-    shine = "M" + "L".join(f"{x + 4.5:.1f} {y}" for x, y in left[3 : 9 + round(phase)])
-    rope = blob(left + splash + right[::-1])
-    return solid(rope, MARINADE, glint(shine, 2.5), shade=4, outline=2.5)
+def stream(sway):
+    """A falling ribbon of marinade that splashes; `sway` is 1 or -1."""
+    ribbon = (
+        f"M-9-73h18C{7 + 5 * sway}-30 {4 - 5 * sway} 10 5 52q1 9 9 11q7 8-14 9q-21-1-14-9"
+        f"q8-2 9-11C{-4 - 5 * sway} 10 {-7 + 5 * sway}-30-9-73z"
+    )
+    shine = glint(f"M-2 {-42 + 22 * sway}v20M-1 {18 + 16 * sway}v12", 2.5)
+    drop = solid("M0-7q8 11 0 11t0-11z", MARINADE, shade=0, outline=1.5)
+    return group(
+        solid(ribbon, MARINADE, shine, shade=3, outline=2.5),
+        placed(drop, 13 * sway, 38, 1, 200 * sway),
+        placed(drop, -13 * sway, 51, 0.8, 150 * sway),
+    )
 
 
 def tomato():
@@ -111,8 +111,8 @@ def dab():
 def assets():
     yield Picture("sauce_bottle.png", (130, 270), marinade_bottle(is_open=False))
     yield Picture("sauce_bottle1.png", (130, 270), marinade_bottle(is_open=True))
-    yield Picture("sauce_animation1.png", (40, 150), stream(0))
-    yield Picture("sauce_animation2.png", (40, 150), stream(math.pi))
+    yield Picture("sauce_animation1.png", (40, 150), stream(1))
+    yield Picture("sauce_animation2.png", (40, 150), stream(-1))
     yield Picture("decoration_sauce1.png", (90, 280), squeeze_bottle(is_open=False))
     yield Picture("decoration_sauce.png", (90, 280), squeeze_bottle(is_open=True))
     yield Picture("0.png", (18, 18), dab())

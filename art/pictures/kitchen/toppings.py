@@ -16,13 +16,14 @@ from kit import (
     solid,
 )
 
-from .materials import LEAF, STEEL, TEAL, rod
+from .materials import LEAF, STEEL, TEAL, rod, specks
 from .shakers import cube
 
 CHEESE = "#ffc93c"
-LEMON = "#ffd92e"
+LEMON = "#ffd21e"
+PITH = "#fffbe0"
 CAPSICUMS = (LEAF, "#f0483e", LEAF, "#ffc93c", "#6fcf4a")
-HEAP = (
+DICE = (
     (0, -34),
     (-22, -24),
     (22, -25),
@@ -79,36 +80,39 @@ def cheese_wedge():
 
 def lemon_half():
     """Half a lemon, its juicy face turned to the light."""
-    rind = "M-58-8C-60 22-36 42-13 47q13 14 26 0C36 42 60 22 58-8z"
-    corners = ring_of(8, 0, -11, 49, 33, start=-70)
-    segments = "".join(f"M0-11L{x:.1f} {y:.1f}" for x, y in corners)
+    rind = "M-56 0C-58 34-34 56-12 61q12 16 24 0C34 56 58 34 56 0z"
+    segments = "".join(f"M0 0L{x:.1f} {y:.1f}" for x, y in ring_of(8, 0, 0, 46, 28, start=-70))
     pulp = "".join(
-        f"M{x:.1f} {y - 11:.1f}l{x / 3:.1f} {y / 3:.1f}" for x, y in ring_of(8, 0, 0, 28, 19, -47)
+        f"M{x:.1f} {y:.1f}l{x / 3:.1f} {y / 3:.1f}" for x, y in ring_of(8, 0, 0, 27, 16, -47)
     )
+    pores = specks([(-18, 48), (0, 54), (8, 44), (22, 47), (36, 36)], 1.6, "#d9a21e")
     half = group(
-        solid(rind, LEMON, line("M-26 35h.1M-8 41h.1M14 38h.1M32 31h.1", "#d9a21e", 3), shade=7),
-        solid(ellipse(0, -11, 59, 41), LEMON, shade=0),
-        fill(ellipse(0, -11, 53, 36), "#fffbe0"),
-        solid(ellipse(0, -11, 47, 31), "#ffe44d", shade=0, outline=0),
-        line(segments, "#fffbe0", 3.5),
+        solid(rind, LEMON, pores, shade=8),
+        glint("M-44 31q5 9 13 15", 4),
+        solid(ellipse(0, 0, 57, 37), LEMON, shade=0),
+        fill(ellipse(0, 0, 51, 32), PITH),
+        solid(ellipse(0, 0, 45, 27), "#ffdf33", shade=0, outline=0),
+        line(segments, PITH, 3.5),
         line(pulp, WHITE, 2.5, 0.7),
-        fill(ellipse(0, -11, 6, 4.5), "#fffbe0"),
+        fill(ellipse(0, 0, 6, 4), PITH),
     )
-    return placed(half, 0, 0, (1.14, 1.02), -10)
+    return placed(half, -3, -15, (1.12, 1.04), -12)
 
 
 def onion_heap():
     """Rings of red onion, tumbled together."""
-    ring = rod(ellipse(0, 0, 15, 9.5), "#f6dcf2", 3.5, "#8b3a84")
-    mound = fill("M-56 14Q-40-30 0-36Q40-30 56 14q-56 26-112 0z", "#b566ae")
-    return mound + group(placed(ring, x, y, 1, i * 47 % 70 - 35) for i, (x, y) in enumerate(HEAP))
+    ring = rod(ellipse(0, 0, 19, 12), "#fbeaf8", 4.5, "#8b3a84")
+    mound = fill("M-56 14Q-40-26 0-30Q40-26 56 14q-56 26-112 0z", "#c27cbb")
+    pile = ((0, -28, 8), (-28, -14, -30), (28, -14, 28), (-43, 6, -14), (43, 6, 12), (0, -6, -8))
+    rings = [placed(ring, x, y, 1, lean) for x, y, lean in (*pile, (-18, 16, 12), (20, 16, -14))]
+    return group(mound, rings)
 
 
 def capsicum_heap():
     """Green, red and yellow dice."""
     return group(
         placed(cube(CAPSICUMS[i % len(CAPSICUMS)]), x, y, 1.3, i * 47 % 70 - 35)
-        for i, (x, y) in enumerate(HEAP)
+        for i, (x, y) in enumerate(DICE)
     )
 
 

@@ -19,7 +19,7 @@ from .garden import (
     tulip,
 )
 from .sky import birds, bunting, clouds, glow, hills, rays, sky
-from .stage import HEIGHT, PARTY_COLOURS, band, on_screen
+from .stage import HEIGHT, band, on_screen
 from .tables import title_table
 
 DARK_TREE, LIGHT_TREE = "#72c866", "#8ad46a"
@@ -41,9 +41,10 @@ def backyard(fence_foot, behind, in_front):
     )
 
 
-def sunflowers(x, y):
+def sunflowers(x, y, taller=0):
     """Three of them, side by side."""
-    return [placed(sunflower(tall), x + dx, y) for dx, tall in ((-44, 84), (0, 122), (42, 96))]
+    plants = ((-46, 84), (0, 122), (44, 96))
+    return [placed(sunflower(height + taller), x + dx, y) for dx, height in plants]
 
 
 def flower_border():
@@ -72,7 +73,7 @@ def cooking_yard():
         placed(birdhouse(), 992, 480, 0.8),
     ]
     return group(
-        backyard(490, behind, sunflowers(60, 490)),
+        backyard(490, behind, sunflowers(80, 490, taller=56)),
         [placed(blossom(), *spot) for spot in ((40, 600), (140, 640), (92, 560, 0.75))],
         placed(butterfly(PINK), 222, 300, 0.9, 20),
         bunting(),
@@ -93,7 +94,7 @@ def title_yard():
         ground_shadow(ellipse(790, 770, 200, 40), 0.14),
         placed(kettle(), *TITLE_COALS, TITLE_GRILL_SCALE),
         placed(butterfly("#ffd23e"), 566, 676, 1, -20),
-        flower_border(),
+        [placed(blossom(), *spot) for spot in ((170, 738), (290, 730, 0.8), (520, 724))],
     )
 
 
@@ -112,10 +113,10 @@ def sunrise():
     """Warm light with confetti, above a bank of clouds."""
     confetti = [
         placed(
-            fill(star(0, 0, 13, rounding=3), (WHITE, *PARTY_COLOURS)[i % 5], 0.6),
+            fill(star(0, 0, 13, rounding=3), (WHITE, "#ff8a5c", WHITE)[i % 3], 0.7),
             i * 0.618 % 1 * 1000 + 14,
             24 + i * 17,
-            0.6 + i % 3 * 0.3,
+            0.7 + i % 4 * 0.25,
             i * 29,
         )
         for i in range(36)
@@ -125,8 +126,9 @@ def sunrise():
         fill(band(0, HEIGHT), gradient("#ffb84a", "#ffd966", "#ffbd7a")),
         confetti,
         placed(glow(480), 512, 303),
-        fill(band(740, HEIGHT), WHITE),
+        group(placed(clouds(*bank), 90, -40), opacity=0.45),
         clouds(*bank),
+        fill(band(740, HEIGHT), WHITE),
     )
 
 

@@ -28,6 +28,7 @@ from .stage import HEIGHT, WIDTH, band, on_screen
 PINE = "#f2cd92"
 OAK = "#c08a52"
 RED_CHECK = "#ff5d5d"
+MINT = "#4fcb9c"
 
 
 @dataclass(frozen=True)
@@ -75,8 +76,8 @@ def polka_dots(top, columns, rows):
     return fill("".join(spots), WHITE, 0.7)
 
 
-def cloth(top, drop, colour, pattern, trim):
-    """A cloth that hangs `drop` over the front edge and ends in a scalloped trim."""
+def cloth(top, drop, colour, pattern, accent, trim=WHITE):
+    """A lace-trimmed cloth, shaded with `accent`, that hangs `drop` over the front edge."""
     shape = polygon(top.strip(-1, 1, drop), 14)
     count, hem = round(top.front_reach / 18), top.front + drop
     lace = [top.at((2 * i + 1) / count - 1, 1)[0] for i in range(count)]
@@ -89,8 +90,9 @@ def cloth(top, drop, colour, pattern, trim):
             shape,
             fill(shape, colour),
             pattern,
-            fill(band(top.back, top.front), gradient((WHITE, 0.3), (WHITE, 0))),
-            fill(band(top.front, hem), gradient((INK, 0.16), (INK, 0.07))),
+            fill(band(top.back, top.back + 70), gradient((accent, 0.3), (accent, 0))),
+            fill(band(top.back, top.back + 6), accent, 0.8),
+            fill(band(top.front, hem), gradient((darker(accent), 0.42), (accent, 0.26))),
             fill(band(top.front - 4, top.front), WHITE, 0.5),
         ),
     )
@@ -100,7 +102,7 @@ def legs(top, *places):
     """Wooden legs from under the front edge to beyond the screen."""
     leg = fill(rounded_rect(0, 100, 46, 200, 0), gradient(darker(OAK, 0.35), OAK, OAK))
     leg += fill(rounded_rect(17, 100, 12, 200, 0), INK, 0.12)
-    shade = fill(polygon(top.strip(-1, 1, 200)[2:]), gradient((INK, 0.34), (INK, 0)))
+    shade = ground_shadow(ellipse(top.x, top.front + 70, top.front_reach, 86), 0.16)
     return shade + group(placed(leg, x, top.front) for x in places)
 
 
@@ -121,7 +123,7 @@ def planks(edges, colour):
             fill(band(far, far + 4), CREAM, 0.5),
             fill(band(near - 3, near), OAK, 0.55),
         ]
-    return group(boards)
+    return group(boards, fill(band(edges[0], edges[0] + 5), OAK, 0.8))
 
 
 def herb_sprig():
@@ -166,15 +168,15 @@ def worktop():
 
 def serving_table():
     """Under the finished meal."""
-    top = Top(512, 366, 470, 704, 590)
-    checks = gingham(top, "#5fd0a0", 11, 5, 0.3)
-    return legs(top, 110, 914) + cloth(top, 40, CREAM, checks, WHITE)
+    top = Top(512, 366, 530, 696, 640)
+    checks = gingham(top, MINT, 11, 5, 0.34)
+    return legs(top, 110, 914) + cloth(top, 40, CREAM, checks, MINT)
 
 
 def skewer_table():
-    """Boards with a thick front edge for the tabs to stand on."""
+    """Boards with a thick front edge."""
     return group(
-        planks((436, 480, 530, 586, 648, 716), PINE),
+        planks((474, 522, 578, 642, 716), PINE),
         fill(band(716, HEIGHT + 4), gradient("#dba868", OAK)),
         fill(band(714, 719), CREAM, 0.6),
     )
@@ -183,21 +185,22 @@ def skewer_table():
 def buffet_table():
     """Under the row of plates."""
     top = Top(512, 374, 540, 684, 620)
-    return legs(top, 110, 914) + cloth(top, 48, "#ffdf82", polka_dots(top, 13, 7), "#ff8f86")
+    spotted = cloth(top, 48, "#ffdf82", polka_dots(top, 13, 7), "#ffab38", trim="#ff8f86")
+    return legs(top, 110, 914) + spotted
 
 
 def party_table():
     """Under the two platters."""
     top = Top(512, 288, 530, 596, 610)
     checks = gingham(top, RED_CHECK, 11, 5, 0.32)
-    return legs(top, 120, 904) + cloth(top, 66, CREAM, checks, WHITE)
+    return legs(top, 120, 904) + cloth(top, 66, CREAM, checks, RED_CHECK)
 
 
 def title_table():
     """Under the title's platter and drink."""
     top = Top(200, 372, 250, 636, 310)
     checks = gingham(top, RED_CHECK, 7, 4, 0.36)
-    return legs(top, 40, 440) + cloth(top, 44, CREAM, checks, WHITE)
+    return legs(top, 40, 440) + cloth(top, 44, CREAM, checks, RED_CHECK)
 
 
 def assets():
@@ -205,7 +208,7 @@ def assets():
         ("small_table.png", side_table(), (300, 224), (908, 656)),
         ("screen2_table.png", worktop(), (1024, 520), (512, 637)),
         ("decoration_table.png", serving_table(), (1100, 480), (483, 602)),
-        ("skewer_table.png", skewer_table(), (1024, 480), (512, 673)),
+        ("skewer_table.png", skewer_table(), (1024, 400), (512, 673)),
         ("selection_table.png", buffet_table(), (1160, 420), (554, 580)),
     )
     for name, drawing, size, centre in tables:
