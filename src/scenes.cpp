@@ -1,0 +1,124 @@
+#include "app/globals.h"
+#include "app/screen_manager.h"
+#include "engine/scene/director.h"
+
+namespace cindrovale {
+namespace {
+
+constexpr float fadeSeconds = 0.25f;
+
+template <class Destination>
+void goToScene(float fade) {
+    textureCache().removeUnusedTextures();
+    director().replaceScene(createScene<Destination>(), fade);
+}
+
+template <class Destination>
+void fadeTo(int level = 1) {
+    if (director().isChangingScene()) return;
+    indexScene = 1;
+    LevelNumber = level;
+    goToScene<Destination>(fadeSeconds);
+}
+
+}  // namespace
+
+void ScreenManager::onSplash() {
+    if (director().isChangingScene()) return;
+    indexScene = 0;
+    goToScene<Layer>(director().runningScene() ? fadeSeconds : 0);
+}
+
+void ScreenManager::onLevelSelect() {
+    fadeTo<Layer>(0);
+}
+
+void ScreenManager::onFoodSelection() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood1Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood2Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood3Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood4Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood5Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood6Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFoodGrill7to11() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood12Grill() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood7_Ingrediants() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood8_Ingrediants() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood9_Ingrediants() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood10_Ingrediants() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood11_Ingrediants() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood10_Cutting() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood11_Cutting() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onDecoration1() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onFood12_Decoration() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onSkewer_Level1() {
+    fadeTo<Layer>();
+}
+
+void ScreenManager::onSkewer_Level2() {
+    fadeTo<Layer>(2);
+}
+
+void ScreenManager::onSkewer_Level3() {
+    fadeTo<Layer>(3);
+}
+
+void ScreenManager::onPhoto() {
+    if (!director().isChangingScene()) goToScene<Layer>(0);
+}
+
+}  // namespace cindrovale
