@@ -1,0 +1,39 @@
+#include "frame/game_screen.h"
+
+#include "app/admob_helper.h"
+#include "overlays/my_ads.h"
+#include "overlays/ring_alert_extra.h"
+
+namespace cindrovale {
+
+GameScreen::GameScreen() {
+    schedule(0, [this] { checkSchedule(); });
+}
+
+void GameScreen::TouchStatus(bool on) {
+    touchListener.enabled = on;
+    menu->enabled = on;
+}
+
+void GameScreen::checkSchedule() {
+    if (RingIndex != overlayClosedCode) return;
+    RingIndex = 0;
+    TouchStatus(true);
+}
+
+Action GameScreen::inputOn() {
+    return call([this] { TouchStatus(true); });
+}
+
+void GameScreen::addBanners(bool shown) {
+    shown ? AdmobHelper::showAd() : AdmobHelper::hideAd();
+    AdManage = !shown;
+    MyAds::addTo(*this);
+}
+
+bool GameScreen::openPrompt(int kind) {
+    TouchStatus(false);
+    return RingAlertExtra::open(*this, kind);
+}
+
+}  // namespace cindrovale

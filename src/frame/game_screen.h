@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/design_layer.h"
+
+namespace cindrovale {
+
+/// What every screen of the game has: one switch for its input, which overlays turn back on.
+class GameScreen : public DesignLayer {
+public:
+    GameScreen();
+
+    /// Switches the touch handlers and the menu, and with the menu the back key.
+    virtual void TouchStatus(bool on);
+    bool isInputOn() const { return touchListener.enabled && menu->enabled; }
+
+protected:
+    /// Runs in every frame: takes input back when an overlay has closed.
+    virtual void checkSchedule();
+
+    /// A step of a script that turns input on.
+    Action inputOn();
+
+    /// Adds the house banner, and lets it and the host's banner show or not.
+    void addBanners(bool shown);
+
+    /// Turns input off and opens the prompt of that `overlayKind`, unless one is on screen.
+    bool openPrompt(int kind);
+
+    /// Set by each screen when it builds its menu.
+    Menu* menu = nullptr;
+};
+
+}  // namespace cindrovale
