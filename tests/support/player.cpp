@@ -240,7 +240,7 @@ std::vector<ParticleSystem*> Player::particles(const std::string& file) {
 }
 
 Vec2 Player::handTip() {
-    return get("Indication_Hand.png").convertToWorldSpace({38, 178});
+    return get("Indication_Hand.png").convertToWorldSpace({28, 160});
 }
 
 Image Player::screenshot() {
