@@ -26,6 +26,14 @@ constexpr int exitPrompt = 51;
 constexpr int videoPrompt = 61;
 }  // namespace overlayKind
 
+namespace posterMode {
+constexpr int fetch = 201;
+constexpr int cached = 202;
+}  // namespace posterMode
+
+/// The only mode of the more-games overlay.
+constexpr int moreGamesOpen = 200;
+
 namespace posterState {
 constexpr int onScreen = 1;
 constexpr int closed = 2;

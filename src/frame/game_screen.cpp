@@ -1,8 +1,10 @@
 #include "frame/game_screen.h"
 
 #include "app/admob_helper.h"
+#include "app/links.h"
 #include "overlays/my_ads.h"
 #include "overlays/ring_alert_extra.h"
+#include "overlays/ring_alert_more_game.h"
 
 namespace cindrovale {
 
@@ -34,6 +36,14 @@ void GameScreen::addBanners(bool shown) {
 bool GameScreen::openPrompt(int kind) {
     TouchStatus(false);
     return RingAlertExtra::open(*this, kind);
+}
+
+void GameScreen::openMoreGames() {
+    if (!AdmobHelper::isInternetConnected() || !isLoadMoreGames) {
+        return AdmobHelper::showMoreApps(links::makersGames);
+    }
+    TouchStatus(false);
+    RingAlert_MoreGame::open(*this);
 }
 
 }  // namespace cindrovale

@@ -26,6 +26,10 @@ protected:
     /// Turns input off and opens the prompt of that `overlayKind`, unless one is on screen.
     bool openPrompt(int kind);
 
+    /// Opens the more-games list if the title has shown it in this run and the device is online,
+    /// and the store's page of the maker's games if not.
+    void openMoreGames();
+
     /// Set by each screen when it builds its menu.
     Menu* menu = nullptr;
 };
