@@ -1,6 +1,10 @@
 #include "app/globals.h"
 #include "app/screen_manager.h"
 #include "engine/scene/director.h"
+#include "menus/food_selection.h"
+#include "menus/last_screen.h"
+#include "menus/level_select.h"
+#include "menus/splash.h"
 
 namespace cindrovale {
 namespace {
@@ -26,15 +30,15 @@ void fadeTo(int level = 1) {
 void ScreenManager::onSplash() {
     if (director().isChangingScene()) return;
     indexScene = 0;
-    goToScene<Layer>(director().runningScene() ? fadeSeconds : 0);
+    goToScene<Splash>(director().runningScene() ? fadeSeconds : 0);
 }
 
 void ScreenManager::onLevelSelect() {
-    fadeTo<Layer>(0);
+    fadeTo<LevelSelect>(0);
 }
 
 void ScreenManager::onFoodSelection() {
-    fadeTo<Layer>();
+    fadeTo<FoodSelection>();
 }
 
 void ScreenManager::onFood1Grill() {
@@ -118,7 +122,7 @@ void ScreenManager::onSkewer_Level3() {
 }
 
 void ScreenManager::onPhoto() {
-    if (!director().isChangingScene()) goToScene<Layer>(0);
+    if (!director().isChangingScene()) goToScene<LastScreen>(0);
 }
 
 }  // namespace cindrovale

@@ -1,0 +1,30 @@
+#include "menus/food_selection.h"
+#include "menus/level_select.h"
+#include "support/matchers.h"
+#include "support/menus_play.h"
+
+namespace cindrovale {
+namespace {
+
+TEST(Menus, CanBePlayedOnEveryShapeOfScreen) {
+    for (const PixelSize screen : {tabletScreen, wideScreen, phoneScreen, uprightScreen}) {
+        SCOPED_TRACE(screen.x);
+        Player player(screen);
+        if (!player.album.empty()) player.album /= std::to_string(screen.x);
+        playTitle(player);
+        chooseMeals(player);
+        chooseFood(player, 12);
+        player.wait(1.5f);
+        EXPECT_EQ(SelectedFood, 12);
+        EXPECT_FALSE(player.isOn<FoodSelection>());
+
+        player.open(ScreenManager::onPhoto);
+        sharePhotoAndGoHome(player);
+        chooseSkewers(player);
+        player.wait(1.5f);
+        EXPECT_FALSE(player.isOn<LevelSelect>() || player.isOn<FoodSelection>());
+    }
+}
+
+}  // namespace
+}  // namespace cindrovale
