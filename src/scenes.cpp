@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/screen_manager.h"
 #include "engine/scene/director.h"
+#include "levels/skewer/skewer_level1.h"
 #include "menus/food_selection.h"
 #include "menus/last_screen.h"
 #include "menus/level_select.h"
@@ -110,7 +111,7 @@ void ScreenManager::onFood12_Decoration() {
 }
 
 void ScreenManager::onSkewer_Level1() {
-    fadeTo<Layer>();
+    fadeTo<Skewer_Level1>();
 }
 
 void ScreenManager::onSkewer_Level2() {
