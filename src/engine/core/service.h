@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cassert>
+#include <utility>
 
 namespace engine {
 
-/// Base of the engine's one-of-a-kind parts: makes the living instance reachable from anywhere.
+/// Base of the engine's one-of-a-kind parts: makes the newest instance reachable from anywhere.
 template <class T>
 class Service {
 public:
@@ -17,11 +18,12 @@ public:
     }
 
 protected:
-    Service() { instance_ = this; }
-    ~Service() { instance_ = nullptr; }
+    Service() : previous_(std::exchange(instance_, this)) {}
+    ~Service() { instance_ = previous_; }
 
 private:
     inline static Service* instance_ = nullptr;
+    Service* previous_;
 };
 
 }  // namespace engine

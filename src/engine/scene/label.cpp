@@ -13,18 +13,15 @@ constexpr float textPixelsPerUnit = 3;
 
 std::string shortenedToFit(TTF_Font* font, const std::string& text, int width) {
     constexpr std::size_t longestWorthMeasuring = 200;
-    std::string kept = text.substr(0, longestWorthMeasuring);
-    const auto fits = [&](const std::string& line) {
+    std::size_t kept = std::min(text.size(), longestWorthMeasuring);
+    while (true) {
+        while (kept > 0 && (text[kept] & 0xc0) == 0x80) --kept;  // Never in the middle of a letter.
+        std::string line = text.substr(0, kept) + (kept < text.size() ? "…" : "");
         int needed = 0;
-        return TTF_SizeUTF8(font, line.c_str(), &needed, nullptr) == 0 && needed <= width;
-    };
-    if (kept == text && fits(kept)) return kept;
-    int letters = 0;
-    TTF_MeasureUTF8(font, ("…" + kept).c_str(), width, nullptr, &letters);
-    const auto startsLetter = [](char byte) { return (byte & 0xc0) != 0x80; };
-    std::size_t end = 0;
-    while (end < kept.size() && (!startsLetter(kept[end]) || --letters > 0)) ++end;
-    return kept.substr(0, end) + "…";
+        TTF_SizeUTF8(font, line.c_str(), &needed, nullptr);
+        if (needed <= width || kept == 0) return line;
+        kept = kept * width / needed;
+    }
 }
 
 std::optional<Image> render(const std::string& text, const TextStyle& style) {
