@@ -124,7 +124,9 @@ EMITTERS = {
     ),
     "sw_salt_d1": POUR,
     "pepper": replace(POUR, texture="pepper", count=40, gravity=(140, -400)),
-    "Color_Particle": replace(POUR, count=56, start_size=(20, 4), gravity=(-120, -420)),
+    "Color_Particle": replace(
+        POUR, count=56, life=(0.6, 0.08), start_size=(26, 5), end_size=(20, 4), gravity=(-120, -420)
+    ),
     "onion": replace(
         POUR,
         texture="onion",

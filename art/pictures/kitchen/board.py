@@ -66,6 +66,7 @@ def cutting_line():
 def assets():
     yield Picture("chopping_board.png", (444, 264), chopping_board())
     yield Picture("knife.png", (90, 380), knife())
-    yield Picture("meat10_cutting_line.png", (60, 520), cutting_line())
+    # The whole picture senses the knife, so its clear margin reaches well beyond the meat.
+    yield Picture("meat10_cutting_line.png", (240, 780), cutting_line())
     yield Picture("detect_hotizontal.png", (200, 300))
     yield Picture("detectSpr_img.png", (40, 40))
