@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/screen_manager.h"
 #include "engine/scene/director.h"
+#include "levels/prep/recipes.h"
 #include "levels/skewer/skewer_level1.h"
 #include "menus/food_selection.h"
 #include "menus/last_screen.h"
@@ -75,31 +76,31 @@ void ScreenManager::onFood12Grill() {
 }
 
 void ScreenManager::onFood7_Ingrediants() {
-    fadeTo<Layer>();
+    fadeTo<Food7_Ingrediants>();
 }
 
 void ScreenManager::onFood8_Ingrediants() {
-    fadeTo<Layer>();
+    fadeTo<Food8_Ingrediants>();
 }
 
 void ScreenManager::onFood9_Ingrediants() {
-    fadeTo<Layer>();
+    fadeTo<Food9_Ingrediants>();
 }
 
 void ScreenManager::onFood10_Ingrediants() {
-    fadeTo<Layer>();
+    fadeTo<Food10_Ingrediants>();
 }
 
 void ScreenManager::onFood11_Ingrediants() {
-    fadeTo<Layer>();
+    fadeTo<Food11_Ingrediants>();
 }
 
 void ScreenManager::onFood10_Cutting() {
-    fadeTo<Layer>();
+    fadeTo<Food10_Cutting>();
 }
 
 void ScreenManager::onFood11_Cutting() {
-    fadeTo<Layer>();
+    fadeTo<Food11_Cutting>();
 }
 
 void ScreenManager::onDecoration1() {
