@@ -109,10 +109,11 @@ def play_button():
 
 
 def play_symbol():
+    """The button swings so far that a triangle alone would seem to point down."""
     return group(
-        placed(icons.PLAY.on(GREEN), scale=1.6),
-        glint("M-48 -12q4 -20 20 -30", 6),
-        glint("M-49 1v1", 6),
+        placed(icons.PLAY.on(GREEN), 0, -19, 1.1),
+        caption("Play", 0, 26, 35, GREEN),
+        glint("M-48 -14q4 -19 19 -28", 6),
     )
 
 

@@ -60,18 +60,19 @@ PANEL = (364, 400)
 def open_padlock():
     keyhole = fill(circle(0, 8, 5) + ellipse(0, 15, 2.8, 7), BROWN)
     return group(
-        tube("M-13 -6v-17a13 13 0 0 1 26 -1", STEEL, 6, 3),
+        tube("M12 -6v-14a12 12 0 0 1 24 0v5", STEEL, 6, 3),
         solid(rounded_rect(0, 11, 48, 38, 10), YELLOW, glint("M-17 8q0 -9 7 -9", 3.5), keyhole,
               shade=4, outline=3.5),
     )
 
 
-def hanging_padlock():
-    ribbon = solid(rounded_rect(0, -34, 11, 348, 3), CORAL, shade=2, outline=2.5)
-    loop = solid("M0 0C10 -18 26 -14 24 -2C23 8 8 6 0 0z", CORAL, shade=2, outline=2.5)
-    knot = solid(circle(0, 0, 5.5), CORAL, shade=2, outline=2.5)
-    bow = placed([mirrored(loop), knot], y=138, scale=0.8)
-    return group(ribbon, placed(open_padlock(), 0, 177, 0.95), bow)
+def sprung_padlock():
+    """Floats over foods that are free, so it must not look shut."""
+    return group(
+        placed(open_padlock(), -9, 0, 0.95),
+        gold_star(-27, -22, 9, -14),
+        gold_star(30, 14, 7, 14),
+    )
 
 
 def _sky(*colours):
@@ -158,8 +159,8 @@ def unlocking():
         placed(rays(260, 12, WHITE, 0.4), 88, 10),
         placed(_television(), -84, 12),
         _arrow(8, 12),
-        ground_shadow(ellipse(92, 65, 42, 6)),
-        placed(open_padlock(), 90, 12, 1.65, 6),
+        ground_shadow(ellipse(80, 64, 40, 6)),
+        placed(open_padlock(), 80, 14, 1.55, 4),
         gold_star(42, -46, 13, -14),
         gold_star(10, 56, 9, 14),
     )
@@ -196,7 +197,8 @@ def panel(colour, scene, words, window_height=166):
 
 
 def assets():
-    yield Picture("lock.png", (70, 420), hanging_padlock())
+    # It swings from a point far above the list, which shows only the picture's lower end.
+    yield Picture("lock.png", (84, 420), placed(sprung_padlock(), y=172))
     yield Picture("Alert_Exit.png", PANEL, panel(ORANGE, going_home(), "Go home?"))
     yield Picture("Alert_Exit2.png", PANEL, panel(PURPLE, waving_goodbye(), "All done?"))
     yield Picture("Alert_video_ad.png", PANEL, panel(TEAL, unlocking(), "Unlock it!"))

@@ -78,21 +78,13 @@ def invitation():
     return placed(ribbon("Let’s cook!", GREEN, 40, 31), y=-0.5)
 
 
-def whole_title():
-    """The pieces where the title scene puts them."""
-    return group(
-        title_board(),
-        placed(game_title(), 0, -10),
-        placed(welcome(), -93, -102),
-        placed(invitation(), 56, 79),
-    )
-
-
 def assets():
     yield Picture("title1.png", BOARD, title_board())
     yield Picture("title2.png", (480, 120), game_title())
     yield Picture("title3.png", (300, 60), welcome())
     yield Picture("title4.png", (300, 60), invitation())
-    yield Picture("loading_title.png", BOARD, whole_title())
-    yield Picture("BT_Level_1_1.png", (300, 90), ribbon("Skewers", RED, 66, 50))
-    yield Picture("BT_Level_2_2.png", (300, 90), ribbon("Meals", PURPLE, 66, 54))
+    # High in its picture: it signs the photo, and must leave the meal in view.
+    yield Picture("loading_title.png", (680, 500), placed(game_title(), 0, -160, 1.4))
+    # Off their pictures' centres, so as to lie squarely on the platters' rims, clear of the food.
+    yield Picture("BT_Level_1_1.png", (330, 140), placed(ribbon("Skewers", RED, 66, 50), 11, 24))
+    yield Picture("BT_Level_2_2.png", (380, 140), placed(ribbon("Meals", PURPLE, 66, 54), -38, 24))
