@@ -74,7 +74,7 @@ void FoodSelection::TouchStatus(bool on) {
     foodList->enabled = on;
 }
 
-void FoodSelection::startScript() {
+void FoodSelection::ToolEntry() {
     if (settings().getInt(keys::scrollHints) >= hintedVisits) return TouchStatus(true);
     foodList->scrollToEnd(glideSeconds);
     scheduleOnce(glideSeconds, [this] { CallIntertial(); });

@@ -18,8 +18,9 @@ public:
 private:
     void addSprites() override;
     void addPlate(const Food& food, float x);
+    void startScript() override { ToolEntry(); }
     /// On the first visits the list glides to its end and back, to show that there is more.
-    void startScript() override;
+    void ToolEntry();
     /// The glide back.
     void CallIntertial();
     void touchbtn1(const Food& food, Button& plate);

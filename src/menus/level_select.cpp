@@ -75,8 +75,16 @@ void LevelSelect::addDecor() {
 
 void LevelSelect::Startaction() {
     for (Sprite* title : modeTitle) title->run(repeatForever(pressPulse(fitScale, 1.1f, 1)));
-    schedule(3, [this] { hopOneOf(skewerDecor); });
-    schedule(4, [this] { hopOneOf(mealDecor); });
+    schedule(3, [this] { Itemaction1(); });
+    schedule(4, [this] { Itemaction2(); });
+}
+
+void LevelSelect::Itemaction1() {
+    hopOneOf(skewerDecor);
+}
+
+void LevelSelect::Itemaction2() {
+    hopOneOf(mealDecor);
 }
 
 void LevelSelect::onLevel(Button& chosen) {

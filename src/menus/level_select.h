@@ -17,6 +17,10 @@ private:
     void addDecor();
     /// The idle life, once everything has jumped in.
     void Startaction();
+    /// A skewer hops.
+    void Itemaction1();
+    /// A meal hops.
+    void Itemaction2();
     void onLevel(Button& chosen);
     void Next_Wait();
 

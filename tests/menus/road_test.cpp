@@ -1,5 +1,5 @@
+#include "levels/skewer/skewer_level1.h"
 #include "menus/food_selection.h"
-#include "menus/level_select.h"
 #include "support/matchers.h"
 #include "support/menus_play.h"
 
@@ -21,8 +21,7 @@ TEST(Menus, CanBePlayedOnEveryShapeOfScreen) {
         player.open(ScreenManager::onPhoto);
         sharePhotoAndGoHome(player);
         chooseSkewers(player);
-        player.wait(1.5f);
-        EXPECT_FALSE(player.isOn<LevelSelect>() || player.isOn<FoodSelection>());
+        EXPECT_THAT(player.waitForScreen<Skewer_Level1>(), IsAbout(1.25f));
     }
 }
 
