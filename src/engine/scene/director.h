@@ -30,6 +30,8 @@ public:
     bool hasEnded() const { return ended_; }
 
     void touch(TouchPhase phase, int id, Vec2 location);
+    /// False once that touch is over, even if it was cancelled or no layer heard its end.
+    bool isFingerDown(int id) const { return touches_.isDown(id); }
     void releaseKey();
     void advance(float seconds);
     void draw();

@@ -17,6 +17,8 @@ public:
     /// Lets go of every finger that is down. Layers are not told.
     void cancelAll();
 
+    bool isDown(int id) const { return fingers_.contains(id); }
+
 private:
     struct Finger {
         Vec2 location{};
