@@ -1,6 +1,7 @@
 #include "app/globals.h"
 #include "app/screen_manager.h"
 #include "engine/scene/director.h"
+#include "levels/grill/food_grills.h"
 #include "levels/prep/recipes.h"
 #include "levels/skewer/skewer_level1.h"
 #include "menus/food_selection.h"
@@ -44,35 +45,35 @@ void ScreenManager::onFoodSelection() {
 }
 
 void ScreenManager::onFood1Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food1Grill>();
 }
 
 void ScreenManager::onFood2Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food2Grill>();
 }
 
 void ScreenManager::onFood3Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food3Grill>();
 }
 
 void ScreenManager::onFood4Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food4Grill>();
 }
 
 void ScreenManager::onFood5Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food5Grill>();
 }
 
 void ScreenManager::onFood6Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food6Grill>();
 }
 
 void ScreenManager::onFoodGrill7to11() {
-    fadeTo<Layer>();
+    fadeTo<FoodGrill7to11>();
 }
 
 void ScreenManager::onFood12Grill() {
-    fadeTo<Layer>();
+    fadeTo<Food12Grill>();
 }
 
 void ScreenManager::onFood7_Ingrediants() {
