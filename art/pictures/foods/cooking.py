@@ -56,8 +56,14 @@ RECIPES = _numbered(
 )
 
 
+def _canvas(food):
+    """With a margin, so that the hint hand's tip is on it however low it lies on the grill."""
+    width, height = food.size
+    return width, height + 34
+
+
 def assets():
     for number, (food, steps) in RECIPES.items():
         for label, step in steps.items():
             drawing = food.at(step) if isinstance(step, Stage) else step(food)
-            yield Picture(f"meat{number}_anination{label}.png", food.size, drawing)
+            yield Picture(f"meat{number}_anination{label}.png", _canvas(food), drawing)

@@ -118,7 +118,8 @@ def capsicum_heap():
 
 def assets():
     yield Picture("gratar.png", (120, 260), grater())
-    yield Picture("cheese_piece.png", (96, 84), cheese_wedge())
+    # The margin around the cheese lets it reach its drop zone from the lowest grater.
+    yield Picture("cheese_piece.png", (120, 140), cheese_wedge())
     yield Picture("meat12_lemon.png", (150, 120), lemon_half())
     yield Picture("small_bowl_onion.png", (180, 180), onion_heap())
     yield Picture("small_bowl_pepper.png", (180, 180), capsicum_heap())
