@@ -49,6 +49,7 @@ struct HttpClient::Transfer {
     void finish(CURLcode result) {
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &response.status);
         if (result == CURLE_OK && response.status / 100 != 2) result = CURLE_HTTP_RETURNED_ERROR;
+        if (result == CURLE_WRITE_ERROR) result = CURLE_FILESIZE_EXCEEDED;
         response.succeeded = result == CURLE_OK;
         if (!response.succeeded) response.error = curl_easy_strerror(result);
         if (response.succeeded && isImage) image = decodeImage(response.body, longestImageSide);
