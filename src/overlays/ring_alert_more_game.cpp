@@ -1,12 +1,14 @@
 #include "overlays/ring_alert_more_game.h"
 
 #include "engine/scene/label.h"
+#include "engine/services/files.h"
 #include "engine/services/shell.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace cindrovale {
 namespace {
 
+constexpr WebDocument gameList{"/webservice/api/moregames/34", "moregame.json"};
 constexpr float rowHeight = 128;
 constexpr Vec2 nameAt{120, 90};
 constexpr float nameMargin = 20;
@@ -21,6 +23,8 @@ struct Layout {
     std::array<float, 2> columns;
     /// From the top of the list to the middle of its first row.
     float firstRowDrop;
+    /// The close button sticks out, which a nearly square screen has to make room for.
+    float heightNeeded;
 };
 
 constexpr Layout wide{
@@ -32,6 +36,7 @@ constexpr Layout wide{
     .listHeight = 580,
     .columns = {210, 621},
     .firstRowDrop = 68,
+    .heightNeeded = 692,
 };
 
 constexpr Layout upright{
@@ -43,6 +48,7 @@ constexpr Layout upright{
     .listHeight = 920,
     .columns = {192, 560},
     .firstRowDrop = 60,
+    .heightNeeded = 1050,
 };
 
 const Layout& layout() {
@@ -70,7 +76,17 @@ void storeGames(const WebEntries& games) {
 
 RingAlert_MoreGame* RingAlert_MoreGame::open(Node& scene) {
     AlertIndex_MoreGame = moreGamesOpen;
-    return scene.add(create<RingAlert_MoreGame>(), {.z = 101, .tag = overlayTag});
+    return scene.add(create<RingAlert_MoreGame>(), {.z = 101, .tag = 1001});
+}
+
+RingAlert_MoreGame::RingAlert_MoreGame()
+    : WebOverlay(gameList, AlertIndex_MoreGame),
+      panelScale(std::min(fitScale, visibleSize.y / layout().heightNeeded)) {}
+
+bool RingAlert_MoreGame::isReady() {
+    constexpr std::size_t longestEmptyList = 15;
+    return isLoadedAllImageFromServer == 1 &&
+           files().read(gameList.cacheFile).value_or("").size() > longestEmptyList;
 }
 
 void RingAlert_MoreGame::init() {
@@ -114,7 +130,7 @@ void RingAlert_MoreGame::addBox(Node& list, int index) {
 void RingAlert_MoreGame::popIn() {
     TouchStatus(true);
     dimSprite->visible = panelSprite->visible = true;
-    panelSprite->run(sequence(scaleTo(0.5f, 1.1f * fitScale), scaleTo(0.2f, fitScale)));
+    panelSprite->run(sequence(scaleTo(0.5f, 1.1f * panelScale), scaleTo(0.2f, panelScale)));
 }
 
 void RingAlert_MoreGame::startDownload() {
@@ -179,7 +195,7 @@ void RingAlert_MoreGame::onwebClose() {
     playTapSound();
     TouchStatus(false);
     panelSprite->run(
-        sequence(scaleTo(0.3f, fitScale), scaleTo(0.3f, 0), call([this] { onwebCloseDelay(); })));
+        sequence(scaleTo(0.3f, panelScale), scaleTo(0.3f, 0), call([this] { onwebCloseDelay(); })));
 }
 
 void RingAlert_MoreGame::onwebCloseDelay() {

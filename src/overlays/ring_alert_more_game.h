@@ -8,14 +8,13 @@ namespace cindrovale {
 /// globals it downloads them; after that it opens at once.
 class RingAlert_MoreGame : public WebOverlay {
 public:
-    static constexpr int overlayTag = 1001;
-    static constexpr WebDocument gameList{"/webservice/api/moregames/34", "moregame.json"};
-
     /// Opens the list over a scene that has turned its own input off, and gets it back through
     /// `RingIndex`.
     static RingAlert_MoreGame* open(Node& scene);
+    /// Whether the list is saved and all its icons have arrived.
+    static bool isReady();
 
-    RingAlert_MoreGame() : WebOverlay(gameList, AlertIndex_MoreGame) {}
+    RingAlert_MoreGame();
     void init() override;
 
 private:
@@ -33,6 +32,7 @@ private:
     void onwebClose();
     void onwebCloseDelay();
 
+    const float panelScale;
     Node* connectingLayer = nullptr;
     Sprite* dimSprite = nullptr;
     Sprite* panelSprite = nullptr;

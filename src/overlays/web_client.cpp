@@ -10,9 +10,30 @@
 namespace cindrovale {
 namespace {
 
-// No depth of nesting may overflow the stack: neither while parsing nor while letting go.
-constexpr auto parseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-static_assert(!rapidjson::Document::AllocatorType::kNeedFree);
+/// JSON from outside: null if it is malformed.
+class UntrustedJson : public rapidjson::Document {
+public:
+    explicit UntrustedJson(const std::string& text) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+        auto parse = [&](auto&) {
+            return !rapidjson::Reader().Parse<flags>(stream, *this).IsError();
+        };
+        Populate(parse);
+    }
+
+    /// Numbers read as null: none is needed, and RapidJSON 1.1 crashes on converting some.
+    bool RawNumber(const char* /*digits*/, rapidjson::SizeType /*length*/, bool /*copy*/) {
+        return Null();
+    }
+
+private:
+    // No depth of nesting may overflow the stack, neither while parsing nor in the destructor.
+    static_assert(!AllocatorType::kNeedFree);
+    static constexpr unsigned flags = rapidjson::kParseIterativeFlag |
+                                      rapidjson::kParseValidateEncodingFlag |
+                                      rapidjson::kParseNumbersAsStringsFlag;
+};
 
 const rapidjson::Value* memberOf(const rapidjson::Value& object, const std::string& name) {
     if (!object.IsObject()) return nullptr;
@@ -44,9 +65,8 @@ void WebClient::writeFileFromRequest(const HttpResponse& reply) const {
 std::optional<WebEntries> WebClient::loadDataWithRapidJson(const HttpResponse& reply,
                                                            const std::string& array,
                                                            const std::vector<std::string>& keys) {
-    rapidjson::Document document;
-    document.Parse<parseFlags>(reply.body.data(), reply.body.size());
-    const auto* elements = document.HasParseError() ? nullptr : memberOf(document, array);
+    const UntrustedJson document(reply.body);
+    const auto* elements = memberOf(document, array);
     if (!elements || !elements->IsArray() || elements->Size() > mostWebEntries) return std::nullopt;
 
     WebEntries entries;
