@@ -1,10 +1,10 @@
 #include "menus/last_screen.h"
 
 #include "app/admob_helper.h"
-#include "app/keys.h"
 #include "app/links.h"
 #include "app/screen_manager.h"
 #include "frame/photo.h"
+#include "overlays/ring_alert.h"
 
 namespace cindrovale {
 namespace {
@@ -44,9 +44,9 @@ void LastScreen::addMenuItem() {
 }
 
 void LastScreen::CallIntertial() {
-    const bool hasPoster =
-        settings().getBool(keys::posterCached(settings().getInt(keys::lastPoster)));
-    if (!hasPoster) AdmobHelper::loadChartBoost();
+    if (!RingAlert::isLastPosterCached()) return AdmobHelper::loadChartBoost();
+    TouchStatus(false);
+    RingAlert::open(*this, posterMode::cached);
 }
 
 void LastScreen::answerPress(MenuItem& item) {
@@ -62,7 +62,7 @@ void LastScreen::onHome() {
 
 void LastScreen::onMoreGame() {
     answerPress(*moreGamesMenuItem);
-    AdmobHelper::showMoreApps(links::makersGames);
+    openMoreGames();
 }
 
 void LastScreen::onShare() {

@@ -7,6 +7,9 @@
 #include "app/screen_manager.h"
 #include "frame/sound_switch.h"
 #include "menus/liveliness.h"
+#include "overlays/new_game_badge.h"
+#include "overlays/ring_alert.h"
+#include "overlays/ring_alert_more_game.h"
 
 namespace cindrovale {
 namespace {
@@ -30,8 +33,10 @@ void Splash::init() {
     addMenuItem();
     SoundChecking(*soundMenuItem);
     choosePromotion();
+    requestNewGameIconWeb();
     TouchStatus(false);
     Generatebird();
+    ForMoreAlert();
 }
 
 void Splash::addBackdrop() {
@@ -86,7 +91,20 @@ void Splash::addMenuItem() {
 
 void Splash::choosePromotion() {
     if (std::exchange(isLoadChartBoost, !isLoadChartBoost)) return AdmobHelper::loadChartBoost();
-    if (AdmobHelper::isInternetConnected()) isSplash = true;
+    if (!AdmobHelper::isInternetConnected()) return;
+    isSplash = true;
+    RingAlert::open(*this, posterMode::fetch);
+}
+
+void Splash::requestNewGameIconWeb() {
+    badgeFrame = NewGameBadge::addTo(*this, point(903, 671));
+}
+
+void Splash::ForMoreAlert() {
+    if (isPlayGoogleAccountIndex != 1 || !AdmobHelper::isInternetConnected()) return;
+    Node* preload = RingAlert_MoreGame::open(*this);
+    preload->position = {50000, 6000};
+    preload->scale = 0;
 }
 
 void Splash::checkSchedule() {
@@ -111,7 +129,12 @@ void Splash::onSound() {
 
 void Splash::onMoreGame() {
     answerPress(*moreGamesMenuItem);
-    AdmobHelper::showMoreApps(links::makersGames);
+    if (!AdmobHelper::isInternetConnected() || !RingAlert_MoreGame::isReady()) {
+        return AdmobHelper::showMoreApps(links::makersGames);
+    }
+    isLoadMoreGames = true;
+    TouchStatus(false);
+    RingAlert_MoreGame::open(*this);
 }
 
 void Splash::onRateUs() {
@@ -134,6 +157,8 @@ void Splash::onKeyReleased() {
 void Splash::onTouchesBegan(const Touch& touch) {
     logPoint("Began", touch.location);
     if (playButton->visible && playButton->boundingBox().contains(touch.location)) onPlay();
+    const bool titleIsDown = titleSprite->position.y < visibleSize.y;
+    if (titleIsDown) badgeFrame->tapAt(touch.location);
 }
 
 void Splash::onTouchesMoved(const Touch& touch) {
@@ -142,6 +167,7 @@ void Splash::onTouchesMoved(const Touch& touch) {
 }
 
 void Splash::onPlay() {
+    removeChildByTag(RingAlert::overlayTag);
     audio().playEffect("particle.mp3");
     TouchStatus(false);
     isSplash = false;

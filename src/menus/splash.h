@@ -4,6 +4,8 @@
 
 namespace cindrovale {
 
+class NewGameBadge;
+
 /// The title scene. It opens under a loading screen, and takes input once its intro is over.
 class Splash : public GameScreen {
 public:
@@ -22,6 +24,9 @@ private:
     void addMenuItem();
     /// Visits take turns between the web poster and the host's interstitial.
     void choosePromotion();
+    void requestNewGameIconWeb();
+    /// Has the more-games list download itself out of sight.
+    void ForMoreAlert();
     /// Also keeps input off for as long as a poster is on screen.
     void checkSchedule() override;
     void answerPress(MenuItem& item);
@@ -61,6 +66,7 @@ private:
     MenuItem* moreGamesMenuItem = nullptr;
     MenuItem* rateMenuItem = nullptr;
     MenuItem* infoMenuItem = nullptr;
+    NewGameBadge* badgeFrame = nullptr;
     Node* loadingLayer = nullptr;
     bool meatFlipped = false;
     bool introFinished = false;
