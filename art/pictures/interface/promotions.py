@@ -31,7 +31,7 @@ from .title import ribbon
 from .trimmings import bunting, gold_star, hole, mirrored, rays, sparkle
 
 # suffix: size of the panel, height of its heading, width of a row
-GAME_LISTS = {"": ((832, 676), 78, 400), "1": ((752, 1020), 82, 350)}
+GAME_LISTS = {"": ((832, 676), 78, 386), "1": ((752, 1020), 82, 344)}
 
 
 def _card(sibling, width, height, *content):
