@@ -76,7 +76,7 @@ void storeGames(const WebEntries& games) {
 
 RingAlert_MoreGame* RingAlert_MoreGame::open(Node& scene) {
     AlertIndex_MoreGame = moreGamesOpen;
-    return scene.add(create<RingAlert_MoreGame>(), {.z = 101, .tag = 1001});
+    return scene.add(create<RingAlert_MoreGame>(), {.z = 101, .tag = overlayTag});
 }
 
 RingAlert_MoreGame::RingAlert_MoreGame()

@@ -8,6 +8,8 @@ namespace cindrovale {
 /// globals it downloads them; after that it opens at once.
 class RingAlert_MoreGame : public WebOverlay {
 public:
+    static constexpr int overlayTag = 1001;
+
     /// Opens the list over a scene that has turned its own input off, and gets it back through
     /// `RingIndex`.
     static RingAlert_MoreGame* open(Node& scene);
