@@ -122,8 +122,8 @@ EMITTERS = {
         end_turn=(0, 22),
         end_alpha=0.45,
     ),
-    "sw_salt_d1": POUR,
-    "pepper": replace(POUR, texture="pepper", count=40, gravity=(140, -400)),
+    "sw_salt_d1": replace(POUR, count=64, life=(0.62, 0.08), start_size=(22, 5), end_size=(19, 4)),
+    "pepper": replace(POUR, texture="pepper", count=56, life=(0.7, 0.08), gravity=(190, -400)),
     "Color_Particle": replace(
         POUR, count=56, life=(0.6, 0.08), start_size=(26, 5), end_size=(20, 4), gravity=(-120, -420)
     ),
@@ -142,7 +142,7 @@ EMITTERS = {
         POUR,
         texture="cheese",
         count=30,
-        life=(0.75, 0.1),
+        life=(0.82, 0.1),
         start_size=(36, 6),
         end_size=(30, 4),
         duration=2,

@@ -190,6 +190,7 @@ TEST(GrillSteps, ServeWindowOpensAndClosesOnTime) {
         player.tap(player.centreOf(grillFood()));
         if (!nextAfter) {
             EXPECT_NO_THROW(player.waitFor("smile3.png"));
+            player.snap("burnt");
             continue;
         }
         const Vec2 marker = player.get("smile2.png").position;
