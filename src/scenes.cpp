@@ -1,9 +1,12 @@
 #include "app/globals.h"
 #include "app/screen_manager.h"
+#include "decoration/decoration1.h"
+#include "decoration/food12_decoration.h"
 #include "engine/scene/director.h"
 #include "levels/grill/food_grills.h"
 #include "levels/prep/recipes.h"
 #include "levels/skewer/skewer_level1.h"
+#include "levels/skewer/skewer_level3.h"
 #include "menus/food_selection.h"
 #include "menus/last_screen.h"
 #include "menus/level_select.h"
@@ -105,11 +108,11 @@ void ScreenManager::onFood11_Cutting() {
 }
 
 void ScreenManager::onDecoration1() {
-    fadeTo<Layer>();
+    fadeTo<Decoration1>();
 }
 
 void ScreenManager::onFood12_Decoration() {
-    fadeTo<Layer>();
+    fadeTo<Food12_Decoration>();
 }
 
 void ScreenManager::onSkewer_Level1() {
@@ -121,7 +124,7 @@ void ScreenManager::onSkewer_Level2() {
 }
 
 void ScreenManager::onSkewer_Level3() {
-    fadeTo<Layer>(3);
+    fadeTo<Skewer_Level3>(3);
 }
 
 void ScreenManager::onPhoto() {

@@ -103,9 +103,8 @@ def squeeze_bottle(is_open):
 
 
 def dab():
-    """Shaded only from top to bottom, so that a row of dabs joins into one glossy line."""
-    shine, shade = lighter(KETCHUP, 0.5), darker(KETCHUP, 0.3)
-    return fill(circle(0, 0, 8.5), gradient(KETCHUP, KETCHUP, shine, *[KETCHUP] * 4, shade))
+    """Barely shaded: dabs are laid over one another, and a highlight would show as ribs."""
+    return fill(circle(0, 0, 7), gradient(lighter(KETCHUP, 0.08), KETCHUP, darker(KETCHUP, 0.06)))
 
 
 def assets():

@@ -145,5 +145,5 @@ def assets():
     yield Picture("juice_glass_black.png", GLASS_SIZE, fill(GLASS, "#000000"))
     yield Picture("splash_food4.png", (110, 200), placed(served(DRINKS[0]), scale=0.85))
     for number, drink in enumerate(DRINKS, 1):
-        yield Picture(f"juice{number}.png", (140, 130), liquid(drink))
+        yield Picture(f"juice{number}.png", (140, 148), liquid(drink))
         yield Picture(f"juice_thumb{number}.png", (84, 124), placed(served(drink), 1, -1, 0.59))

@@ -1,0 +1,148 @@
+#include "decoration/serving_scene.h"
+
+#include "frame/photo.h"
+#include "overlays/my_ads.h"
+#include "overlays/ring_alert_extra.h"
+
+namespace cindrovale {
+namespace {
+
+constexpr Vec2 panelAway{-300, 280};
+constexpr Vec2 panelIn{80, 280};
+constexpr int controlsZ = 15;
+
+FrameStyle frameOf(const ServingStyle& serving) {
+    return {
+        .table = Prop{"decoration_table.png", {483, 166}},
+        .interstitial = serving.interstitial,
+        .menuBar = {.z = controlsZ, .moreGamesPulse = serving.moreGamesPulse},
+        .playAreaCentre = 480,
+    };
+}
+
+}  // namespace
+
+ServingScene::ServingScene(const ServingStyle& servingStyle)
+    : LevelFrame(frameOf(servingStyle)), serving(servingStyle) {}
+
+void ServingScene::addPanels() {
+    const auto binder = [this](Button& thumb, Item item) { bindThumb(thumb, item); };
+    categoryPanel = add(std::make_unique<ItemPanel>(*this, binder),
+                        {.at = point(panelAway), .scale = fitScale, .z = controlsZ});
+}
+
+void ServingScene::addSprites() {
+    addMainDish();
+    const auto waitingAt = [this](Vec2 at, int z) {
+        return Placement{.at = playPoint(at), .scale = fitScale, .z = z, .visible = false};
+    };
+    sideDishPlate = add<Sprite>("decoration_dish.png", waitingAt({1500, 205}, 0));
+    glass.emplace(*this, waitingAt(juices.parkedAt, itemZ));
+    for (const Course* course : {&sideDishes, &desserts, &fruits}) {
+        spriteOf(*course) =
+            add<Sprite>(Item{*course, 1}.picture(), waitingAt(course->parkedAt, itemZ));
+    }
+    TouchStatus(false);
+    begin();
+}
+
+void ServingScene::addPlate(const char* picture) {
+    plateSprite = add<Sprite>(picture, {.at = playPoint(plateStart), .scale = fitScale});
+}
+
+void ServingScene::begin() {
+    plateSprite->position = playPoint(plateServed);
+    startDressing(0);
+}
+
+void ServingScene::TouchStatus(bool on) {
+    // A script that ends under a prompt must not let Next put the prompt in the photo. Closing
+    // the prompt turns input on.
+    on = on && !RingAlertExtra::isOnScreen(*this);
+    LevelFrame::TouchStatus(on);
+    categoryPanel->enabled = on;
+    if (on) return;
+    // The end of a touch that is under way will not be heard.
+    pickedItem = nullptr;
+    glass->letGo();
+}
+
+void ServingScene::checkSchedule() {
+    LevelFrame::checkSchedule();
+    glass->drinkIfHeld();
+    revealCameraIfFinished();
+}
+
+void ServingScene::onTouchesBegan(const Touch& touch) {
+    logPoint("nodePlate", plateSprite->convertToNodeSpace(touch.location));
+    if (phase == Phase::Dressing) pickUpItem(touch.location);
+    if (phase != Phase::Eating) return;
+    if (glass->glassBack->boundingBox().contains(touch.location)) glass->hold();
+    if (isOnFood(touch.location)) takeBite(touch.location);
+}
+
+void ServingScene::onTouchesMoved(const Touch& touch) {
+    logPoint("Move", touch.location);
+    logPoint("node_Plate", plateSprite->convertToNodeSpace(touch.location));
+    if (pickedItem) dragItem(touch.location);
+}
+
+void ServingScene::onTouchesEnded(const Touch& /*touch*/) {
+    glass->letGo();
+    pickedItem = nullptr;
+}
+
+void ServingScene::onNextLevel() {
+    if (phase == Phase::Dressing) return startEating();
+    if (phase == Phase::Eating) leave();
+}
+
+void ServingScene::enter(Phase next) {
+    phase = next;
+    TouchStatus(false);
+    if (next != Phase::Leaving) nextMenuItem->enabled = nextMenuItem->visible = false;
+}
+
+void ServingScene::startDressing(float panelDelay) {
+    enter(Phase::Dressing);
+    categoryPanel->run(sequence(delay(panelDelay), moveTo(1, point(panelIn)), inputOn()));
+}
+
+void ServingScene::startEating() {
+    enter(Phase::Eating);
+    audio().stopAllEffects();
+    playTapSound();
+    categoryPanel->run(moveTo(1, point(panelAway)));
+    nextMenuItem->setPicture("BT_camera.png");
+    showTapHint();
+    AdmobHelper::hideAd();
+    removeChildByTag(MyAds::bannerTag);
+
+    GeneratingRenderTexture();
+    bakedPlate.cutGlassWindow(*glass);
+    savePhoto({menuBar, categoryPanel});
+}
+
+void ServingScene::showTapHint() {
+    const Vec2 rest = tableSprite->position;
+    const Vec2 bob{0, 10 * fitScale};
+    const Placement above{
+        .at = {rest.x, 1200 * fitScaleY}, .scale = 0.9f * fitScale, .z = 12, .globalZ = 1};
+    add<Sprite>("tap_to_eat.png", above)
+        ->run(sequence(delay(1), moveTo(1, rest), moveTo(0.75f, rest - bob),
+                       moveTo(0.75f, rest + bob), moveTo(0.75f, rest), hide(), inputOn()));
+}
+
+void ServingScene::leave() {
+    enter(Phase::Leaving);
+    audio().stopAllEffects();
+    audio().playEffect("camera.mp3");
+    nextMenuItem->run(
+        sequence(pressPulse(fitScale, 0.95f), call([this] { Next_Wait(Exit::Onward); })));
+}
+
+void ServingScene::Next_Wait(Exit /*exit*/) {
+    scheduleOnce(0.001f, ScreenManager::onPhoto);
+}
+
+}  // namespace cindrovale
