@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <span>
 
 #include "engine/core/log.h"
@@ -29,14 +30,20 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+/// One at a time: the mixer now and then rejects a good file while another thread opens one.
+Mix_Chunk* decode(const std::filesystem::path& path) {
+    static std::mutex decoder;
+    const std::scoped_lock lock(decoder);
+    return Mix_LoadWAV(path.c_str());
+}
+
 }  // namespace
 
 /// A decoded file without the silence that MP3 pads both ends with, so that it loops with no gap.
 struct Audio::Sound {
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
-    explicit Sound(const std::filesystem::path& path)
-        : whole(Mix_LoadWAV(path.c_str()), Mix_FreeChunk) {
+    explicit Sound(const std::filesystem::path& path) : whole(decode(path), Mix_FreeChunk) {
         if (!whole) return;
         std::span samples(reinterpret_cast<StereoSample*>(whole->abuf),
                           whole->alen / sizeof(StereoSample));
