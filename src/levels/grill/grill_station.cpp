@@ -3,6 +3,7 @@
 namespace cindrovale {
 namespace {
 
+constexpr Vec2 grillSpot{489, 167};
 constexpr float markerHeight = 30;
 
 Action hopIn(float after, Vec2 target) {
@@ -34,7 +35,7 @@ Sprite& GrillStation::addProp(const std::string& picture, Vec2 at, int z, float 
 }
 
 void GrillStation::startScript() {
-    grillSprite->run(hopIn(0, point(489, 167)));
+    grillSprite->run(hopIn(0, point(grillSpot)));
     foodSprite->run(hopIn(1, foodSpot));
     progressBar->run(hopIn(2, barSpot));
     smileFace->run(sequence(delay(3), show(), call([this] { sizzle(); }), cookUntil(doneness::warm),
@@ -64,9 +65,12 @@ Action GrillStation::hint() {
     return call([this] { HandIndication(); });
 }
 
+Vec2 GrillStation::grillPoint(Vec2 design) const {
+    return point(grillSpot) + (design - grillSpot) * Vec2{fitScaleX, grillSprite->scale.y};
+}
+
 void GrillStation::pointHand(Hand hand, HandPose pose) {
-    ArrowMove(*handSprites[static_cast<int>(hand)], pose.at * Vec2{fitScaleX, fitScale},
-              pose.degrees);
+    ArrowMove(*handSprites[static_cast<int>(hand)], grillPoint(pose.at), pose.degrees);
 }
 
 void GrillStation::hideHand(Hand hand) {

@@ -42,6 +42,10 @@ public:
     Action nextStep();
     Action hint();
 
+    /// Like `point`, but as high over the grill as the grill's own scale makes it. The two differ
+    /// on a tall screen, for a grill that keeps its shape.
+    Vec2 grillPoint(Vec2 design) const;
+
     void pointHand(Hand hand, HandPose pose);
     void hideHand(Hand hand);
 

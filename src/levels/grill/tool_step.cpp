@@ -13,7 +13,7 @@ void ToolStep::enter() {
 
 void ToolStep::hint() {
     station.restFood();
-    station.dropZone->position = station.point(route.dropZone);
+    station.dropZone->position = station.grillPoint(route.dropZone);
     station.pointHand(Hand::Touch, route.toolHand);
     tool.tag = touchableTag;
 }

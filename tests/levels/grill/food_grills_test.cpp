@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_P(EveryGrill, IsCookedByFollowingTheHand) {
-    for (const PixelSize screen : {tabletScreen, wideScreen, phoneScreen}) {
+    for (const PixelSize screen : {tabletScreen, wideScreen, phoneScreen, uprightScreen}) {
         SCOPED_TRACE(screen.x);
         Player player(screen);
         if (!player.album.empty()) player.album /= std::to_string(screen.x);
