@@ -53,8 +53,6 @@ void Skewer_Level1::addSprites() {
 void Skewer_Level1::TouchStatus(bool on) {
     LevelFrame::TouchStatus(on);
     pantry->enabled = on;
-    // With input off, the end of the touch will never be heard.
-    if (!on && std::exchange(holdsPiece, false)) draggedPiece->run(flyBack());
 }
 
 void Skewer_Level1::btnAction(int category) {
@@ -81,10 +79,9 @@ void Skewer_Level1::showTheWay() {
 }
 
 void Skewer_Level1::onTouchesBegan(const Touch& touch) {
-    if (!draggedPiece || !draggedPiece->boundingBox().contains(touch.location)) return;
+    if (finger || !draggedPiece || !draggedPiece->boundingBox().contains(touch.location)) return;
     audio().playEffect("tool_pick_up.mp3");
-    holdsPiece = true;
-    draggedPiece->stopAllActions();
+    finger = touch.id;
     hand().stopAllActions();
     hand().visible = false;
 }
@@ -93,19 +90,26 @@ void Skewer_Level1::onTouchesMoved(const Touch& touch) {
     const Vec2 stickPoint = stickSprite->convertToNodeSpace(touch.location);
     logPoint("Move", touch.location);
     logPoint("nodeStick", stickPoint);
-    if (!holdsPiece) return;
+    if (finger != touch.id) return;
     draggedPiece->position = detectProbe->position = touch.location;
     if (probeTouchesTip()) thread(stickPoint);
 }
 
-void Skewer_Level1::onTouchesEnded(const Touch& /*touch*/) {
-    if (!std::exchange(holdsPiece, false)) return;
-    TouchStatus(false);
-    draggedPiece->run(sequence(flyBack(), inputOn()));
+void Skewer_Level1::onTouchesEnded(const Touch& touch) {
+    if (finger == touch.id) flyBack();
 }
 
-Action Skewer_Level1::flyBack() {
-    return sequence(moveTo(0.75f, pieceStartPos), call([this] { showTheWay(); }));
+void Skewer_Level1::checkSchedule() {
+    LevelFrame::checkSchedule();
+    // No release is heard of a touch that is cancelled, or that ends while a prompt is open.
+    if (finger && isInputOn() && !director().isFingerDown(*finger)) flyBack();
+}
+
+void Skewer_Level1::flyBack() {
+    finger.reset();
+    TouchStatus(false);
+    draggedPiece->run(
+        sequence(moveTo(0.75f, pieceStartPos), call([this] { showTheWay(); }), inputOn()));
 }
 
 bool Skewer_Level1::probeTouchesTip() const {
@@ -116,7 +120,7 @@ bool Skewer_Level1::probeTouchesTip() const {
 
 void Skewer_Level1::thread(Vec2 stickPoint) {
     audio().playEffect("decoration_tap.mp3");
-    holdsPiece = false;
+    finger.reset();
     std::exchange(draggedPiece, nullptr)->removeFromParent();
     TouchStatus(false);
 

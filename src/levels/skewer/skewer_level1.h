@@ -21,6 +21,7 @@ public:
 private:
     void addPanels() override;
     void addSprites() override;
+    void checkSchedule() override;
     void Next_Wait(Exit exit) override;
 
     /// The pantry answers only while no piece is waiting and the stick has room.
@@ -28,7 +29,7 @@ private:
     void btnAction(int category);
     void pick(Piece piece);
     void showTheWay();
-    Action flyBack();
+    void flyBack();
     bool probeTouchesTip() const;
     void thread(Vec2 stickPoint);
     /// Writes the next slot of the record, and returns where its piece comes to rest.
@@ -47,7 +48,8 @@ private:
     /// The loose piece, from its picking until it is threaded.
     Sprite* draggedPiece = nullptr;
     Piece pickedPiece;
-    bool holdsPiece = false;
+    /// The touch that holds the loose piece.
+    std::optional<int> finger;
     std::array<Sprite*, skewerSlotCount> pieceSprites{};
     int threadedCount = 0;
 };

@@ -118,21 +118,33 @@ TEST(Threading, PieceLetGoShortOfTheTipFliesBackAndTheHandShowsTheWayAgain) {
                 IsNear(tipOfStick().x, tipOfStick().y, 40));
 }
 
-TEST(Threading, PieceIsNotLostOverTheListWhenTheBackKeyInterruptsItsDrag) {
+TEST(Threading, PieceKeepsToItsFingerAndComesBackWhenThatTouchIsLost) {
     Player player;
     openThreading(player);
     tapTray(player, freeMeat);
-    const Vec2 start = player.get(looseMeat).position;
+    const Sprite& piece = player.get(looseMeat);
+    const Vec2 start = piece.position;
+    // The list would take every touch meant for a piece that was left here.
+    const Vec2 overTheList{100, 200};
+
     player.press(start);
-    player.slide(player.point(100, 200));
+    player.slide(overTheList);
+    player.press({700, 450}, 1);
+    player.slide(tipOfStick(), 0.1f, 1);
+    player.release(1);
+    EXPECT_THAT(piece.position, IsAt(overTheList));
+    player.send(TouchEvent{TouchPhase::Cancelled, 0, overTheList});
+    player.waitForInput();
+    EXPECT_THAT(piece.position, IsAt(start));
+
+    player.press(start);
+    player.slide(overTheList);
     player.pressKey();
     player.release();
     player.wait(1);
     EXPECT_FALSE(player.screen().isInputOn());
     player.tap("BT_Exit_Close.png");
     player.waitForInput();
-
-    EXPECT_THAT(player.get(looseMeat).position, IsAt(start));
     player.drag(start, tipOfStick());
     EXPECT_TRUE(player.sees("meat2_animation1.png"));
 }
