@@ -6,6 +6,7 @@
 #include "levels/grill/food_grills.h"
 #include "levels/prep/recipes.h"
 #include "levels/skewer/skewer_level1.h"
+#include "levels/skewer/skewer_level2.h"
 #include "levels/skewer/skewer_level3.h"
 #include "menus/food_selection.h"
 #include "menus/last_screen.h"
@@ -120,7 +121,7 @@ void ScreenManager::onSkewer_Level1() {
 }
 
 void ScreenManager::onSkewer_Level2() {
-    fadeTo<Layer>(2);
+    fadeTo<Skewer_Level2>(2);
 }
 
 void ScreenManager::onSkewer_Level3() {

@@ -7,7 +7,8 @@ constexpr auto hand = "Indication_Hand.png";
 constexpr auto lemon = "meat12_lemon.png";
 
 void snap(Player& player, const std::string& moment) {
-    player.snap(formatted("grill%d-%s", SelectedFood, moment.c_str()));
+    const bool skewer = Player::sees("stick.png");
+    player.snap((skewer ? "skewer-grill-" : formatted("grill%d-", SelectedFood)) + moment);
 }
 
 void waitForHint(Player& player) {

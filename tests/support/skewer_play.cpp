@@ -1,5 +1,7 @@
 #include "support/skewer_play.h"
 
+#include "support/grill_play.h"
+
 namespace cindrovale {
 namespace {
 
@@ -49,6 +51,14 @@ void playThreading(Player& player) {
     player.waitFor("BT_Level_Next.png");
     player.wait(0.5f);
     player.snap("threading-done");
+    player.tap("BT_Level_Next.png");
+}
+
+void playSkewerGrill(Player& player) {
+    cookUntilDone(player);
+    playGrillStep(player);
+    player.waitFor("BT_Level_Next.png");
+    player.snap("skewer-grill-served");
     player.tap("BT_Level_Next.png");
 }
 

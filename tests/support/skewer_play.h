@@ -9,6 +9,9 @@ namespace cindrovale {
 /// them, and presses Next.
 void playThreading(Player& player);
 
+/// Seasons the skewer, turns it, seasons it again, takes it off in time and presses Next.
+void playSkewerGrill(Player& player);
+
 /// Shows the piece's category, scrolls to its tray and taps that.
 void tapTray(Player& player, Piece piece);
 /// Where the point of the stick is on the screen.

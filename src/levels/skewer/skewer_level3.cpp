@@ -1,6 +1,6 @@
 #include "levels/skewer/skewer_level3.h"
 
-#include "levels/skewer/skewer_record.h"
+#include "levels/skewer/skewer_pieces.h"
 
 namespace cindrovale {
 namespace {
@@ -8,14 +8,6 @@ namespace {
 // From where the plate starts, so that they lie on it once it is served.
 constexpr Vec2 toStickA{-168, 27};
 constexpr Vec2 toStickB{-145, -10};
-
-void addPieces(Sprite& stick) {
-    for (int slot = 0; slot < skewerSlotCount; ++slot) {
-        stick.add<Sprite>(
-            pieceInSlot(slot).picture(PieceStage::Grilled),
-            {.at = posSkewer[slot] - Vec2{40, 0}, .scale = 0.6f, .anchor = Vec2{0, 0.5f}});
-    }
-}
 
 }  // namespace
 
@@ -25,8 +17,8 @@ void Skewer_Level3::addMainDish() {
     addStick(toStickB, Role::Leftover);
     Sprite* skewerStickA = addStick(toStickA, Role::Food);
     Sprite* skewerStickB = addStick(toStickB, Role::Food);
-    addPieces(*skewerStickA);
-    addPieces(*skewerStickB);
+    addPieces(*skewerStickA, PieceStage::Grilled);
+    addPieces(*skewerStickB, PieceStage::Grilled);
     biteTarget = skewerStickA;
 }
 

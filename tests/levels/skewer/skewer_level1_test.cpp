@@ -1,6 +1,7 @@
 #include "levels/skewer/skewer_level1.h"
 
 #include "app/keys.h"
+#include "levels/skewer/skewer_level2.h"
 #include "overlays/ring_alert_more_game.h"
 #include "support/matchers.h"
 #include "support/skewer_play.h"
@@ -45,7 +46,9 @@ TEST(Threading, SixPiecesLieSideBySideOnTheStickAndInTheRecord) {
         }
         EXPECT_LT(edge, stick.contentSize.x);
         EXPECT_LT(tipOfStick().x, screen.x);
-        player.waitUntil([] { return LevelNumber == 2; }, "the grill");
+        player.waitForScreen<Skewer_Level2>();
+        player.waitForInput();
+        EXPECT_TRUE(player.sees("fruit9_animation1.png"));
     }
 }
 
