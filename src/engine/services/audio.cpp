@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <span>
 
 #include "engine/core/log.h"
@@ -30,20 +29,14 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
-/// One at a time: the mixer now and then rejects a good file while another thread opens one.
-Mix_Chunk* decode(const std::filesystem::path& path) {
-    static std::mutex decoder;
-    const std::scoped_lock lock(decoder);
-    return Mix_LoadWAV(path.c_str());
-}
-
 }  // namespace
 
 /// A decoded file without the silence that MP3 pads both ends with, so that it loops with no gap.
 struct Audio::Sound {
     using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
-    explicit Sound(const std::filesystem::path& path) : whole(decode(path), Mix_FreeChunk) {
+    explicit Sound(const std::filesystem::path& path)
+        : whole(Mix_LoadWAV(path.c_str()), Mix_FreeChunk) {
         if (!whole) return;
         std::span samples(reinterpret_cast<StereoSample*>(whole->abuf),
                           whole->alen / sizeof(StereoSample));
@@ -61,6 +54,9 @@ struct Audio::Sound {
 };
 
 Audio::Audio() {
+    // SDL probes the processor on first use, without a lock. A sound decoded while another thread
+    // is probing finds no converter and fails, so have it done before any such thread starts.
+    SDL_HasSSE2();
     hasDevice_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
     if (!hasDevice_) {
