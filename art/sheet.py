@@ -31,7 +31,8 @@ def sheet(pictures, zoom, paper):
         cells.append(placed(cell(picture, scale), x + room / 2, y + h / 2))
         x, row_height = x + room + GAP, max(row_height, h)
     height = y + row_height + CAPTION + GAP
-    page = [fill(rounded_rect(0, 0, WIDTH, height, 0), paper), placed(cells, -WIDTH / 2, -height / 2)]
+    background = fill(rounded_rect(0, 0, WIDTH, height, 0), paper)
+    page = [background, placed(cells, -WIDTH / 2, -height / 2)]
     size = (WIDTH / PIXELS_PER_UNIT, height / PIXELS_PER_UNIT)
     return Picture("sheet", size, placed(page, scale=1 / PIXELS_PER_UNIT))
 

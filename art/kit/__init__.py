@@ -6,16 +6,10 @@ A drawing is a string of SVG. Its origin is the centre of its picture, x runs ri
 from .assets import Picture, TextFile
 from .colour import CREAM, INK, WHITE, darker, lighter, mix, outline_of
 from .paint import (
-    clipped,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    line,
-    placed,
-    radial,
-    solid,
-    text,
+    clipped, copies, dashes, fill, glint, gradient, ground_shadow, group, line, mirrored, placed,
+    radial, rod, shaded, solid, specks, text,
 )
-from .shapes import blob, circle, ellipse, heart, polygon, ring_of, rounded_rect, scatter, star
+from .shapes import (
+    blob, circle, circles, ellipse, heart, polygon, puffy, ring_of, rounded_rect, scatter, spokes,
+    star, wedges,
+)

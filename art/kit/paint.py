@@ -5,6 +5,7 @@ from dataclasses import dataclass
 from xml.sax.saxutils import escape
 
 from .colour import INK, WHITE, darker, lighter, outline_of
+from .shapes import circles
 
 
 @dataclass(frozen=True)
@@ -57,6 +58,16 @@ def placed(drawing, x=0, y=0, scale=1, rotate=0):
     return f'<g transform="{transform}">{group(drawing)}</g>'
 
 
+def copies(drawing, *places):
+    """The drawing at each (x, y), (x, y, scale) or (x, y, scale, turn)."""
+    return group(placed(drawing, *place) for place in places)
+
+
+def mirrored(*drawings):
+    """The drawings and their reflection about x = 0."""
+    return group(drawings, placed(drawings, scale=(-1, 1)))
+
+
 def clipped(path, *drawings):
     """Only what lies inside the outline."""
     clip = _Definition("clipPath", "", f'<path d="{path}"/>')
@@ -78,6 +89,21 @@ def line(path, colour, width=4, opacity=1):
     )
 
 
+def rod(path, colour, width, outline=2.5, edge=None):
+    """An outlined stroke: a bar, a handle, a limb."""
+    return line(path, edge or outline_of(colour), width + 2 * outline) + line(path, colour, width)
+
+
+def specks(points, colour, r=1.5, opacity=1):
+    """A round dot at every point."""
+    return fill(circles(points, r), colour, opacity)
+
+
+def dashes(points, stroke, colour, width):
+    """The same relative `stroke` from each point."""
+    return line("".join(f"M{x:.1f} {y:.1f}{stroke}" for x, y in points), colour, width)
+
+
 def glint(path, width=5, opacity=0.6):
     return line(path, WHITE, width, opacity)
 
@@ -86,10 +112,15 @@ def ground_shadow(path, opacity=0.2):
     return fill(path, INK, opacity)
 
 
+def shaded(path, paint, shadow, offset, *details):
+    """The paint slid by `offset` inside its outline, uncovering a crescent of `shadow`."""
+    return clipped(path, fill(path, shadow), placed(fill(path, paint), *offset), *details)
+
+
 def solid(path, colour, *details, shade=6, outline=4, edge=None):
     """A soft gradient, a crescent `shade` deep at the lower right, details inside, an outline."""
-    lit = placed(fill(path, gradient(lighter(colour), colour)), -0.6 * shade, -shade)
-    body = clipped(path, fill(path, darker(colour)), lit, *details)
+    lit = gradient(lighter(colour), colour)
+    body = shaded(path, lit, darker(colour), (-0.6 * shade, -shade), *details)
     return body + (line(path, edge or outline_of(colour), outline) if outline else "")
 
 

@@ -26,6 +26,10 @@ def circle(x, y, r):
     return ellipse(x, y, r, r)
 
 
+def circles(points, r):
+    return "".join(circle(x, y, r) for x, y in points)
+
+
 def rounded_rect(x, y, width, height, r):
     """Centred on (x, y), like every other shape."""
     r = min(r, width / 2, height / 2)
@@ -60,6 +64,16 @@ def blob(points):
     return path + "z"
 
 
+def puffy(points, bulge=0.62):
+    """A cloud: an arc swells outwards between each pair of clockwise points; 0.5 is roundest."""
+    points = list(points)
+    path = f"M{points[-1][0]:.2f} {points[-1][1]:.2f}"
+    for start, (x, y) in zip(points[-1:] + points, points):
+        r = math.dist(start, (x, y)) * bulge
+        path += f"A{r:.2f} {r:.2f} 0 0 1 {x:.2f} {y:.2f}"
+    return path + "z"
+
+
 def ring_of(count, x, y, rx, ry=None, start=-90):
     """Points evenly round an ellipse, clockwise from the angle `start` (the top)."""
     angles = (math.radians(start + 360 * i / count) for i in range(count))
@@ -70,6 +84,18 @@ def star(x, y, r, points=5, inner=0.5, rounding=0):
     tips = ring_of(points, x, y, r)
     dents = ring_of(points, x, y, r * inner, start=-90 + 180 / points)
     return polygon([p for pair in zip(tips, dents) for p in pair], rounding)
+
+
+def spokes(count, inner, outer, start=-90):
+    """Straight strokes that point away from the origin."""
+    ends = zip(ring_of(count, 0, 0, inner, start=start), ring_of(count, 0, 0, outer, start=start))
+    return "".join(f"M{a:.1f} {b:.1f}L{c:.1f} {d:.1f}" for (a, b), (c, d) in ends)
+
+
+def wedges(count, r):
+    """Every other slice of a disc round the origin, like the rays of a sun."""
+    tips = ring_of(2 * count, 0, 0, r)
+    return "".join(polygon([(0, 0), a, b]) for a, b in zip(tips[::2], tips[1::2]))
 
 
 def heart(x, y, r):

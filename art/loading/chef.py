@@ -1,9 +1,11 @@
 """The little chef, in pieces that turn about their origins: hips, neck, hatband and shoulders."""
 
-from kit import WHITE, circle, darker, ellipse, glint, group, line, placed, polygon, solid
+from kit import (
+    WHITE, circle, darker, ellipse, glint, group, line, mirrored, placed, polygon, rod, solid,
+)
 from pictures.interface.mascot import fork, spatula
 from pictures.interface.palette import BLUE, BROWN, RED, YELLOW
-from pictures.interface.trimmings import EYE, cheeks, eye, gold_star, laugh, mirrored, tube
+from pictures.interface.trimmings import EYE, cheeks, eye, gold_star, laugh
 
 from .atlas import Region
 
@@ -15,7 +17,7 @@ def _linen(path, *details):
 
 
 def _body():
-    leg = tube("M24 0L30 50", BLUE, 32, 4)
+    leg = rod("M24 0L30 50", BLUE, 32, 4)
     shoe = solid("M12 54q20-12 40 0q22 8 16 22H12q-6-10 0-22z", RED, glint("M44 60l10 5", 4))
     buttons = mirrored([solid(circle(19, y, 6), YELLOW, shade=2, outline=2.5) for y in (-58, -32)])
     tie = solid(polygon([(0, -96), (36, -88), (22, -66)], 6), RED, shade=3, outline=3.5)

@@ -1,27 +1,11 @@
 """The magic pot, its faces, and its fire, splashes and steam. Each turns about its origin."""
 
 from kit import (
-    CREAM,
-    WHITE,
-    circle,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    ring_of,
-    rounded_rect,
-    scatter,
-    solid,
+    CREAM, WHITE, circle, clipped, copies, darker, ellipse, fill, glint, ground_shadow, group,
+    lighter, line, mirrored, placed, puffy, ring_of, rod, rounded_rect, scatter, solid,
 )
 from pictures.interface.palette import BROWN, ORANGE, RED, TEAL, WOOD, YELLOW
-from pictures.interface.trimmings import EYE, cheeks, eye, flame, gold_star, laugh, mirrored, tube
-from pictures.serving.parts import copies, puffy
+from pictures.interface.trimmings import EYE, cheeks, eye, flame, gold_star, laugh
 
 from .atlas import Region
 
@@ -32,7 +16,7 @@ OPENING = ellipse(0, -RIM_HEIGHT, 152, 29)
 
 def _rim():
     ring = ellipse(0, -RIM_HEIGHT, 162, 37)
-    return tube(ring, CREAM, 15, 4) + placed(line(ring, darker(CREAM, 0.12), 5), 0, 4.5)
+    return rod(ring, CREAM, 15, 4) + placed(line(ring, darker(CREAM, 0.12), 5), 0, 4.5)
 
 
 def _inside():
@@ -48,7 +32,7 @@ def _inside():
 def _front():
     """Everything below the opening, so that things can sink behind it."""
     belly = "M-162-190C-200-110-186-2-84 0Q0 8 84 0C186-2 200-110 162-190A162 37 0 0 1-162-190z"
-    handle = tube("M170-160C232-182 240-106 178-110", RED, 15, 4) + glint("M192-166q12-1 19 5", 4)
+    handle = rod("M170-160C232-182 240-106 178-110", RED, 15, 4) + glint("M192-166q12-1 19 5", 4)
     places = ((132, -128, 10), (126, -38, 12), (76, -14, 8))
     spots = mirrored([fill(circle(*place), CREAM, 0.9) for place in places])
     return group(

@@ -1,23 +1,8 @@
 """What particles look like. Each brings its own colours, so emitters never tint."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    heart,
-    lighter,
-    line,
-    placed,
-    polygon,
-    radial,
-    ring_of,
-    rounded_rect,
-    solid,
-    star,
+    WHITE, Picture, circle, ellipse, fill, glint, gradient, heart, lighter, line, placed, polygon,
+    radial, ring_of, rounded_rect, solid, star,
 )
 
 SIZE = (64, 64)

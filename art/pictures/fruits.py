@@ -1,27 +1,8 @@
 """Fruit to serve beside a meal. Each portion fills a box of 120 by 100 and casts no shadow."""
 
 from kit import (
-    CREAM,
-    Picture,
-    blob,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    polygon,
-    radial,
-    ring_of,
-    rounded_rect,
-    scatter,
-    solid,
-    star,
+    CREAM, Picture, blob, circle, darker, dashes, ellipse, fill, glint, ground_shadow, group,
+    lighter, line, placed, polygon, radial, rod, rounded_rect, scatter, solid, specks, spokes, star,
 )
 
 LEAF, BARK, PIP, PITH = "#5cbf4a", "#8a5632", "#43202a", "#fff3cf"
@@ -44,7 +25,7 @@ def leaf(x, y, length, rotate=0, colour=LEAF):
 
 
 def stalk(path, colour=BARK, width=3.5):
-    return line(path, outline_of(colour), width + 4) + line(path, colour, width)
+    return rod(path, colour, width, outline=2)
 
 
 def shine(x, y, r):
@@ -64,21 +45,6 @@ def blush(x, y, r, colour=BLUSH):
 
 def pip(x, y, size=1, rotate=0, colour=PIP):
     return placed(fill("M0-4.5C4 0 3.4 4 0 4C-3.4 4-4 0 0-4.5z", colour), x, y, size, rotate)
-
-
-def specks(points, colour, r=1.3):
-    return fill("".join(circle(x, y, r) for x, y in points), colour)
-
-
-def dashes(points, stroke, colour, width):
-    """The same relative `stroke` from each point."""
-    return line("".join(f"M{x:.1f} {y:.1f}{stroke}" for x, y in points), colour, width)
-
-
-def rays(count, inner, outer, start=-90):
-    """The path of spokes round the origin."""
-    ends = zip(ring_of(count, 0, 0, inner, start=start), ring_of(count, 0, 0, outer, start=start))
-    return "".join(f"M{a:.1f} {b:.1f}L{c:.1f} {d:.1f}" for (a, b), (c, d) in ends)
 
 
 def lattice(step, colour, width=2):
@@ -101,7 +67,7 @@ def kiwi_slice(r, flesh=KIWI):
     seeds = [placed(pip(0, r * 0.46, r / 62), rotate=turn) for turn in range(0, 360, 26)]
     face = [
         fill(circle(0, 0, r * 0.9), radial(PITH, lighter(flesh, 0.25), flesh)),
-        line(rays(14, r * 0.2, r * 0.74, start=-77), lighter(flesh, 0.55), r / 20),
+        line(spokes(14, r * 0.2, r * 0.74, start=-77), lighter(flesh, 0.55), r / 20),
         fill(ellipse(0, 0, r * 0.27, r * 0.23), PITH),
     ]
     return solid(circle(0, 0, r), FUZZ, face, seeds, shade=2, outline=3.5)
@@ -160,7 +126,7 @@ def grapes(skin=GRAPE):
 
 
 def orange():
-    pores = specks(scatter(14, -8, 8, 26, 24), darker(ORANGE, 0.16))
+    pores = specks(scatter(14, -8, 8, 26, 24), darker(ORANGE, 0.16), 1.3)
     whole = [ball(-17, 2, 37, ORANGE, pores), leaf(-16, -32, 32, -14), stalk("M-17-30v-6", LEAF)]
     return group(whole, placed(orange_slice(28), 27, 15))
 

@@ -6,17 +6,7 @@ A bar is its chords and eight swung quavers of melody; "-" holds a note and "." 
 import re
 
 from .band import (
-    BASS,
-    CELESTA,
-    DRUMS,
-    FLUTE,
-    GLOCKENSPIEL,
-    GUITAR,
-    MARIMBA,
-    PIZZICATO,
-    STEEL_DRUM,
-    Note,
-    key_of,
+    BASS, CELESTA, DRUMS, FLUTE, GLOCKENSPIEL, GUITAR, MARIMBA, PIZZICATO, STEEL_DRUM, Note, key_of,
     played,
 )
 from .sound import Sound, samples_in

@@ -4,20 +4,8 @@ import math
 from dataclasses import replace
 
 from kit import (
-    blob,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    mix,
-    outline_of,
-    placed,
-    radial,
-    solid,
+    blob, darker, ellipse, fill, glint, ground_shadow, group, lighter, line, mix, outline_of,
+    placed, radial, solid,
 )
 
 from .geometry import bounds, extruded, moved, spans, strewn, trace

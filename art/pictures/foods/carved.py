@@ -3,17 +3,7 @@
 import math
 
 from kit import (
-    Picture,
-    blob,
-    darker,
-    ellipse,
-    fill,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    solid,
+    Picture, blob, copies, darker, ellipse, fill, group, lighter, line, outline_of, placed, solid,
 )
 
 from .butchery import grain, grill_marks, marbling, plump, shadow, shine, slab
@@ -136,7 +126,7 @@ def _sausage_halves(stage):
         _casing(_HALF, "M-92 0Q-84 -14 -60 -19Q-36 -24 -10 -25M6 -26L14 -26", stage),
         _cut_end(98, 3, 20, 34, stage),
     ]
-    return group([placed(half, *place) for place in _HALF_PLACES])
+    return group(copies(half, *_HALF_PLACES))
 
 
 _SAUSAGE_LEFT = "M0 -52C-44 -52 -88 -42 -118 -22C-158 6 -134 62 -88 46C-58 35 -30 30 0 30"

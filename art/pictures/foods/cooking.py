@@ -8,16 +8,7 @@ from .poultry import BREAST, DRUMSTICK, WINGS
 from .seafood import FISH, SALMON
 from .seasonings import brown_sugar, chili, garlic, pepper, salt, sauce
 from .stages import (
-    BROWNED,
-    BURNT,
-    GRILLED,
-    HALF_RUBBED,
-    MARINATED,
-    RAW,
-    RUBBED,
-    SEARED,
-    SEARED_IN_MARINADE,
-    WARM,
+    BROWNED, BURNT, GRILLED, HALF_RUBBED, MARINATED, RAW, RUBBED, SEARED, SEARED_IN_MARINADE, WARM,
     Stage,
 )
 from .toppings import capsicum, cooked_capsicum, cooked_onion, grated_cheese, melted_cheese, onion

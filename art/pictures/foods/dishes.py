@@ -1,6 +1,6 @@
 """The foods grilled and garnished, as the menus and the title show them."""
 
-from kit import Picture, group, placed
+from kit import Picture, copies, group, placed
 
 from .carved import ROAST, SAUSAGE
 from .cooking import RECIPES
@@ -48,7 +48,7 @@ def dish(food):
     """A portion on lettuce leaves with its garnish, 300 by 190."""
     leaves = ((-82, 24, 1, 165), (82, -26, 1, -18), (-62, -34, 1, 200), (66, 32, 1, 16))
     return group(
-        [placed(lettuce(), *place) for place in leaves],
+        copies(lettuce(), *leaves),
         _portion(food),
         [placed(garnish(), *place) for garnish, *place in GARNISHES[food]],
     )

@@ -1,18 +1,7 @@
 """Greens and fruit that dress a finished dish. Each is drawn round the origin."""
 
 from kit import (
-    circle,
-    ellipse,
-    fill,
-    glint,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    polygon,
-    ring_of,
-    solid,
+    circle, ellipse, fill, glint, group, lighter, line, outline_of, placed, polygon, ring_of, solid,
     star,
 )
 

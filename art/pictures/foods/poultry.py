@@ -3,16 +3,7 @@
 from kit import CREAM, darker, ellipse, fill, group, line, mix, radial
 
 from .butchery import (
-    CARAMEL,
-    bone,
-    goose_bumps,
-    grill_marks,
-    knuckle,
-    lean,
-    plump,
-    shadow,
-    shine,
-    slab,
+    CARAMEL, bone, goose_bumps, grill_marks, knuckle, lean, plump, shadow, shine, slab,
 )
 from .food import Bed, Food
 from .geometry import moved

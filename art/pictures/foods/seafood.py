@@ -1,18 +1,6 @@
 """The salmon fillet and the whole fish."""
 
-from kit import (
-    INK,
-    WHITE,
-    circle,
-    darker,
-    fill,
-    gradient,
-    group,
-    lighter,
-    line,
-    outline_of,
-    solid,
-)
+from kit import INK, WHITE, circle, darker, fill, gradient, group, lighter, line, outline_of, solid
 
 from .butchery import grill_marks, shadow, shine, slab
 from .food import Bed, Food

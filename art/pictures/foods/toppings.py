@@ -4,20 +4,8 @@ import math
 import random
 
 from kit import (
-    blob,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    radial,
-    rounded_rect,
-    scatter,
-    solid,
+    blob, ellipse, fill, glint, ground_shadow, group, lighter, line, outline_of, placed, radial,
+    rounded_rect, scatter, solid,
 )
 
 from .geometry import moved, spans

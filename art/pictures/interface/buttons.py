@@ -1,17 +1,7 @@
 """Round and long buttons: a white rim, a glossy face and a symbol."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    darker,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    placed,
-    rounded_rect,
-    solid,
+    WHITE, Picture, circle, darker, fill, glint, ground_shadow, group, placed, rounded_rect, solid,
     text,
 )
 

@@ -1,24 +1,13 @@
 """The serving scene's panel and tray, and the frame round the photo."""
 
 from kit import (
-    INK,
-    WHITE,
-    Picture,
-    circle,
-    darker,
-    fill,
-    glint,
-    group,
-    line,
-    outline_of,
-    placed,
-    rounded_rect,
-    solid,
+    INK, WHITE, Picture, circle, darker, fill, glint, group, line, mirrored, outline_of, placed,
+    rounded_rect, solid,
 )
 
 from .mascot import little_grill
 from .palette import CORAL, PAPER, PINK, STEEL, WOOD
-from .trimmings import bunting, gold_star, hole, mirrored, plump_heart
+from .trimmings import bunting, gold_star, hole, plump_heart
 
 PHOTO = (1024, 768)
 CARD_EDGE = "#d9cbc4"

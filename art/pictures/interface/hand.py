@@ -1,16 +1,7 @@
 """The gloved hand that shows what to touch."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    glint,
-    ground_shadow,
-    group,
-    line,
-    outline_of,
-    placed,
-    rounded_rect,
+    WHITE, Picture, circle, glint, ground_shadow, group, line, outline_of, placed, rounded_rect,
     solid,
 )
 

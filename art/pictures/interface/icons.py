@@ -2,18 +2,7 @@
 
 from dataclasses import dataclass
 
-from kit import (
-    WHITE,
-    circle,
-    darker,
-    fill,
-    group,
-    line,
-    placed,
-    polygon,
-    rounded_rect,
-    star,
-)
+from kit import WHITE, circle, darker, fill, group, line, placed, polygon, rounded_rect, star
 
 
 @dataclass(frozen=True)

@@ -1,21 +1,12 @@
 """The little smiling grill, and its tools."""
 
 from kit import (
-    WHITE,
-    circle,
-    ellipse,
-    fill,
-    glint,
-    group,
-    line,
-    placed,
-    polygon,
-    rounded_rect,
+    WHITE, circle, ellipse, fill, glint, group, line, mirrored, placed, polygon, rod, rounded_rect,
     solid,
 )
 
 from .palette import BROWN, RED, STEEL, WOOD
-from .trimmings import cheeks, eye, flame, laugh, mirrored, tube
+from .trimmings import cheeks, eye, flame, laugh
 
 PIT = "#3a2230"
 SAUSAGE = "#c9603a"
@@ -42,13 +33,13 @@ def spatula():
 
 def fork():
     """With a sausage on its prongs."""
-    prongs = tube("M-12 -112v42q0 16 12 16t12 -16v-42", STEEL, 5, 3)
+    prongs = rod("M-12 -112v42q0 16 12 16t12 -16v-42", STEEL, 5, 3)
     return _grip() + prongs + placed(sausage(), 0, -90, 1.1)
 
 
 def _arm(path, x, y):
     mitten = "M-9 9q-5 -3 -9 -10q0 -7 8 -3q-2 -14 9 -14q13 0 12 14q0 10 -4 13z"
-    return tube(path, RED, 6, 3) + placed(solid(mitten, WHITE, shade=3, outline=3), x, y)
+    return rod(path, RED, 6, 3) + placed(solid(mitten, WHITE, shade=3, outline=3), x, y)
 
 
 def little_grill(waving=False):
@@ -62,7 +53,7 @@ def little_grill(waving=False):
         _arm("M52 10q22 2 28 -14", 82, -12),
     ]
     return group(
-        mirrored(tube("M24 40l12 25", STEEL, 7, 3)),
+        mirrored(rod("M24 40l12 25", STEEL, 7, 3)),
         arms if waving else "",
         solid(bowl, RED, glint("M-48 6q3 10 8 16", 4), face, shade=7, outline=3.5),
         solid(ellipse(0, -15, 61, 17), STEEL, shade=3, outline=3.5),

@@ -1,58 +1,18 @@
 """The panels that ask a question by picture, and the padlock."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    clipped,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    line,
-    outline_of,
-    placed,
-    polygon,
-    rounded_rect,
-    solid,
-    text,
+    WHITE, Picture, circle, clipped, ellipse, fill, glint, gradient, ground_shadow, group, line,
+    mirrored, outline_of, placed, polygon, rod, rounded_rect, solid, text, wedges,
 )
 
 from . import icons
 from .buttons import rimmed
 from .mascot import little_grill
 from .palette import (
-    BLUE,
-    BROWN,
-    CORAL,
-    GREEN,
-    HAZE,
-    HILL,
-    LAWN,
-    ORANGE,
-    PAPER,
-    PINK,
-    PURPLE,
-    RED,
-    SKY,
-    STEEL,
-    TEAL,
-    WOOD,
-    YELLOW,
+    BLUE, BROWN, CORAL, GREEN, HAZE, HILL, LAWN, ORANGE, PAPER, PINK, PURPLE, RED, SKY, STEEL, TEAL,
+    WOOD, YELLOW,
 )
-from .trimmings import (
-    bunting,
-    cloud,
-    daisy,
-    gold_star,
-    mirrored,
-    plump_heart,
-    rays,
-    sparkle,
-    tube,
-)
+from .trimmings import bunting, cloud, daisy, gold_star, plump_heart, sparkle
 
 PANEL = (364, 400)
 
@@ -60,7 +20,7 @@ PANEL = (364, 400)
 def open_padlock():
     keyhole = fill(circle(0, 8, 5) + ellipse(0, 15, 2.8, 7), BROWN)
     return group(
-        tube("M12 -6v-14a12 12 0 0 1 24 0v5", STEEL, 6, 3),
+        rod("M12 -6v-14a12 12 0 0 1 24 0v5", STEEL, 6, 3),
         solid(rounded_rect(0, 11, 48, 38, 10), YELLOW, glint("M-17 8q0 -9 7 -9", 3.5), keyhole,
               shade=4, outline=3.5),
     )
@@ -101,7 +61,7 @@ def _house():
         ground_shadow(ellipse(2, 47, 54, 7)),
         solid(rounded_rect(-27, -42, 15, 30, 3), WOOD, shade=3, outline=3),
         solid(polygon([(-42, -12), (0, -50), (42, -12), (42, 46), (-42, 46)], 4), PAPER),
-        tube("M-50 -8L0 -54L50 -8", RED, 11),
+        rod("M-50 -8L0 -54L50 -8", RED, 11, 3.5),
         glint("M-42 -17l20 -19", 3),
         window,
         door,
@@ -145,7 +105,7 @@ def _television():
     return group(
         ground_shadow(ellipse(0, 53, 54, 6)),
         mirrored(
-            tube("M0 -40l20 -20M30 38l5 12", STEEL, 4, 2.5),
+            rod("M0 -40l20 -20M30 38l5 12", STEEL, 4),
             solid(circle(21, -61, 6), RED, shade=2, outline=2.5),
         ),
         solid(rounded_rect(0, 0, 108, 84, 20), TEAL),
@@ -156,7 +116,7 @@ def _television():
 def unlocking():
     return group(
         _sky("#ffe9a0", "#ffd58a"),
-        placed(rays(260, 12, WHITE, 0.4), 88, 10),
+        placed(fill(wedges(12, 260), WHITE, 0.4), 88, 10),
         placed(_television(), -84, 12),
         _arrow(8, 12),
         ground_shadow(ellipse(80, 64, 40, 6)),

@@ -1,25 +1,8 @@
 """The poster, the new-game badge and the list of more games."""
 
 from kit import (
-    INK,
-    WHITE,
-    Picture,
-    circle,
-    clipped,
-    darker,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    line,
-    mix,
-    outline_of,
-    placed,
-    radial,
-    ring_of,
-    rounded_rect,
-    solid,
+    INK, WHITE, Picture, circle, clipped, darker, fill, glint, gradient, ground_shadow, group, line,
+    mirrored, mix, outline_of, placed, radial, ring_of, rounded_rect, solid, wedges,
 )
 
 from . import icons
@@ -28,7 +11,7 @@ from .buttons import caption, rimmed, round_button
 from .palette import GREEN, HAZE, ORANGE, PAPER, PARTY, PINK, PURPLE, RED, SKY, WOOD, YELLOW
 from .siblings import SIBLINGS
 from .title import ribbon
-from .trimmings import bunting, gold_star, hole, mirrored, rays, sparkle
+from .trimmings import bunting, gold_star, hole, sparkle
 
 # suffix: size of the panel, height of its heading, width of a row
 GAME_LISTS = {"": ((832, 676), 78, 386), "1": ((752, 1020), 82, 344)}
@@ -68,7 +51,7 @@ def poster(width, height, cards):
     face = rounded_rect(0, 0, width - 52, height - 56, 26)
     return group(
         placed(rimmed(width - 4, height - 8, ORANGE, corner=50), y=-1),
-        clipped(face, fill(face, "#ffe9a8"), rays(700, 16, WHITE, 0.45), flags),
+        clipped(face, fill(face, "#ffe9a8"), fill(wedges(16, 700), WHITE, 0.45), flags),
         line(face, outline_of(ORANGE), 4),
         placed(ribbon("More games", PURPLE, 50, 34), 0, 122 - height / 2, 1.7),
         cards,
@@ -100,7 +83,7 @@ def present():
 def placeholder_icon(side, corner):
     tile = rounded_rect(0, 0, side, side, corner)
     return clipped(
-        tile, fill(tile, gradient(SKY, HAZE)), rays(side, 8, WHITE, 0.35), placed(present(), y=2),
+        tile, fill(tile, gradient(SKY, HAZE)), fill(wedges(8, side), WHITE, 0.35), placed(present(), y=2),
         sparkle(-36, -30, 7), sparkle(38, 24, 6),
     )
 
@@ -167,7 +150,7 @@ def assets():
     yield Picture("web_New_Game_Frame.png", (150, 170), new_game_frame())
     yield Picture("web_new_game_icon.png", (102, 102), placeholder_icon(102, 8))
     glow = radial(WHITE, WHITE, "#fff3a0", (YELLOW, 0.9), (YELLOW, 0))
-    yield Picture("web_rays.png", (230, 230), rays(114, 12, glow))
+    yield Picture("web_rays.png", (230, 230), fill(wedges(12, 114), glow))
     for suffix, (size, heading, row_width) in GAME_LISTS.items():
         yield Picture(f"web_moregameAlert{suffix}.png", size, list_panel(size))
         yield Picture(f"web_alert_upper{suffix}.png", size, list_frame(size, heading))

@@ -5,21 +5,11 @@ from itertools import cycle
 from typing import Callable
 
 from kit import (
-    WHITE,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    line,
-    placed,
-    polygon,
-    solid,
+    WHITE, circle, darker, ellipse, fill, glint, group, line, mirrored, placed, polygon, rod, solid,
 )
 
 from .palette import BLUE, BROWN, CORAL, GREEN, MINT, ORANGE, PARTY, PINK, PURPLE, RED, YELLOW
-from .trimmings import EYE, cheeks, cloud, eye, gold_star, laugh, mirrored, sparkle, tube
+from .trimmings import EYE, cheeks, cloud, eye, gold_star, laugh, sparkle
 
 UNICORN = "#fff8fc"
 PENGUIN = "#46609c"
@@ -103,8 +93,8 @@ def monkey():
     mask = "M0 -40C10 -56 36 -48 30 -22C44 -6 26 12 0 12S-44 -6 -30 -22C-36 -48 -10 -56 0 -40z"
     zigzag = line("M-42 48l14 24l14 -20l14 24l14 -24l14 20l14 -24", YELLOW, 4)
     arm = [
-        tube("M20 22q28 6 38 -10", FUR, 10),
-        tube("M56 16l14 -42", WAFER, 4, 2.5),
+        rod("M20 22q28 6 38 -10", FUR, 10, 3.5),
+        rod("M56 16l14 -42", WAFER, 4),
         solid(circle(71, -30, 8.5), CORAL, shade=2, outline=3),
         solid(circle(58, 9, 9), MUZZLE, shade=2, outline=3),
     ]
@@ -137,14 +127,14 @@ def _sundae_row():
 
 def _music():
     pair = [
-        tube("M-4 14v-34l28 -7v34", PURPLE, 4, 2.5),
+        rod("M-4 14v-34l28 -7v34", PURPLE, 4),
         [solid(ellipse(x, y, 10, 8), PURPLE, shade=2, outline=3) for x, y in ((-11, 16), (17, 9))],
     ]
     band = line("M-20 -18l8 -5l8 6l8 -6l8 6l8 -5", WHITE, 3.5)
 
     def maraca(colour):
         head = solid(ellipse(0, -20, 17, 20), colour, band, shade=4, outline=3)
-        return tube("M0 0v30", WAFER, 6, 3) + head
+        return rod("M0 0v30", WAFER, 6, 3) + head
 
     return group(
         placed(maraca(ORANGE), -46, 4, 1, -18),

@@ -1,16 +1,7 @@
 """The title board with its ribbons, and the name plates of the two modes."""
 
 from kit import (
-    Picture,
-    circle,
-    darker,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    polygon,
+    Picture, circle, darker, glint, ground_shadow, group, lighter, line, mirrored, placed, polygon,
     solid,
 )
 
@@ -18,7 +9,7 @@ from .buttons import caption
 from .lettering import game_title
 from .mascot import fork, little_grill, spatula
 from .palette import BLUE, BROWN, GREEN, PURPLE, RED, STEEL, WOOD
-from .trimmings import gold_star, mirrored
+from .trimmings import gold_star
 
 BOARD = (630, 370)
 BOARD_OUTLINE = (

@@ -4,21 +4,8 @@ import math
 from itertools import cycle
 
 from kit import (
-    WHITE,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    heart,
-    line,
-    placed,
-    polygon,
-    ring_of,
-    rounded_rect,
-    solid,
-    star,
+    WHITE, circle, ellipse, fill, glint, group, heart, line, mirrored, placed, polygon, ring_of,
+    rounded_rect, solid, star,
 )
 
 from .palette import ORANGE, PARTY, YELLOW
@@ -31,16 +18,6 @@ def hole(x, y, width, height, corner):
     """Added to a clockwise outline, this cuts a window in it."""
     w, h = width / 2, height / 2
     return polygon([(x - w, y - h), (x - w, y + h), (x + w, y + h), (x + w, y - h)], corner)
-
-
-def tube(path, colour, width, outline=3.5):
-    """A thick outlined stroke, for limbs and handles."""
-    return line(path, darker(colour, 0.58), width + 2 * outline) + line(path, colour, width)
-
-
-def mirrored(*drawings):
-    """The drawings and their reflection about x = 0."""
-    return group(drawings, placed(drawings, scale=(-1, 1)))
 
 
 def sparkle(x, y, r, colour=WHITE):
@@ -86,12 +63,6 @@ def bunting(x, y, width, sag, count, size=22):
         drop = sag * (1 - along**2)
         flags.append(placed(fill(flag, colour), x + along * width / 2, y + drop, rotate=tilt))
     return group(flags, line(f"M{x - width / 2} {y}q{width / 2} {2 * sag} {width} 0", WHITE, 2.5))
-
-
-def rays(radius, count, paint, opacity=1):
-    tips = ring_of(2 * count, 0, 0, radius)
-    wedges = (polygon([(0, 0), a, b]) for a, b in zip(tips[::2], tips[1::2]))
-    return fill("".join(wedges), paint, opacity)
 
 
 def eye(x, y, r=6):

@@ -1,25 +1,11 @@
 """The chopping board, the knife, the line to cut along, and the unseen boxes that sense a tool."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    polygon,
-    rounded_rect,
-    solid,
-    star,
+    WHITE, Picture, circle, darker, ellipse, fill, glint, ground_shadow, group, lighter, line,
+    placed, polygon, rod, rounded_rect, solid, star,
 )
 
-from .materials import GOLD, STEEL, TEAL, rod, slab
+from .materials import GOLD, STEEL, TEAL, slab
 
 WOOD = "#cf8a48"
 
@@ -60,7 +46,7 @@ def knife():
 
 def cutting_line():
     """Dashes that show against both meat and wood."""
-    return rod("".join(f"M0 {y}v16" for y in range(-54, 125, 32)), WHITE, 7, "#6f3e2d")
+    return rod("".join(f"M0 {y}v16" for y in range(-54, 125, 32)), WHITE, 7, edge="#6f3e2d")
 
 
 def assets():

@@ -4,25 +4,8 @@ import math
 from dataclasses import dataclass
 
 from kit import (
-    INK,
-    WHITE,
-    Picture,
-    clipped,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    mix,
-    outline_of,
-    placed,
-    polygon,
-    ring_of,
-    rounded_rect,
-    solid,
+    INK, WHITE, Picture, clipped, ellipse, fill, glint, gradient, ground_shadow, group, lighter,
+    line, mix, outline_of, placed, polygon, ring_of, rounded_rect, solid,
 )
 
 from .materials import CHINA

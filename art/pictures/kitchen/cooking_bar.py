@@ -1,22 +1,11 @@
 """The bar that shows how far the food has cooked, and the face that runs along it."""
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    clipped,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    group,
-    line,
-    rounded_rect,
-    solid,
-    star,
+    WHITE, Picture, circle, clipped, ellipse, fill, glint, gradient, group, line, mirrored,
+    rounded_rect, solid, star,
 )
 
-from .materials import LABEL, mirrored
+from .materials import LABEL
 
 RAW, COOKING, DONE, BURNT = "#ffb3b8", "#ffc93c", "#5fd05a", "#4a3434"
 FEATURES = "#4a2418"

@@ -3,25 +3,11 @@
 import random
 
 from kit import (
-    INK,
-    Picture,
-    circle,
-    clipped,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    group,
-    line,
-    placed,
-    polygon,
-    radial,
-    ring_of,
-    rounded_rect,
-    solid,
+    INK, Picture, circle, clipped, copies, ellipse, fill, glint, gradient, group, line, mirrored,
+    placed, polygon, radial, ring_of, rod, rounded_rect, solid,
 )
 
-from .materials import ENAMEL, STEEL, mirrored, rod
+from .materials import ENAMEL, STEEL
 
 PIT = ellipse(0, -3, 304, 110)
 SOOT = "#2b1a22"
@@ -101,20 +87,20 @@ def kettle():
     under_rim = fill(ellipse(0, 14, 330, 130), INK, 0.14)
     return group(
         stand(),
-        mirrored(rod("M314 14q36 2 28 38q-6 20-46 24", STEEL, 9, IRON)),
+        mirrored(rod("M314 14q36 2 28 38q-6 20-46 24", STEEL, 9, edge=IRON)),
         solid(body, ENAMEL, under_rim, shade=22, outline=5),
         glint("M-270 110q40 62 116 92M-122 214l14 4", 12, 0.35),
         placed(thermometer(), 0, 196),
         solid(ellipse(0, 0, 330, 128), STEEL, outline=5),
         glint("M-300-42q40-42 130-62", 5, 0.7),
-        clipped(PIT, coal_bed(), [placed(flame(), *spot) for spot in FLAMES]),
+        clipped(PIT, coal_bed(), copies(flame(), *FLAMES)),
         line(PIT, IRON),
     )
 
 
 def bars():
     """The grate, fanning out towards the cook."""
-    rods = [rod(f"M{i * 38}-120L{i * 48} 120", "#cfd8e2", 5, IRON) for i in range(-7, 8)]
+    rods = [rod(f"M{i * 38}-120L{i * 48} 120", "#cfd8e2", 5, edge=IRON) for i in range(-7, 8)]
     return clipped(PIT, rods) + line(PIT, IRON)
 
 

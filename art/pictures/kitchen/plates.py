@@ -3,32 +3,16 @@
 import math
 
 from kit import (
-    WHITE,
-    Picture,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    heart,
-    lighter,
-    line,
-    mix,
-    placed,
-    polygon,
-    ring_of,
-    solid,
-    star,
+    WHITE, Picture, darker, ellipse, fill, glint, ground_shadow, group, heart, lighter, line, mix,
+    placed, polygon, ring_of, shaded, solid, specks, star,
 )
 
-from .materials import CHINA, GOLD, LEAF, slab, specks
+from .materials import CHINA, GOLD, LEAF, slab
 
-SPOT = specks([(0, 0)], 5, WHITE)
+SPOT = specks([(0, 0)], WHITE, 5)
 STAR = fill(star(0, 0, 9, rounding=2), WHITE)
 HEART = fill(heart(0, 0, 7), WHITE)
-DAISY = specks(ring_of(5, 0, 0, 5.5), 3.8, WHITE) + specks([(0, 0)], 3.2, GOLD)
+DAISY = specks(ring_of(5, 0, 0, 5.5), WHITE, 3.8) + specks([(0, 0)], GOLD, 3.2)
 
 
 def scalloped(rx, ry, lobes, bulge):
@@ -42,7 +26,7 @@ def scalloped(rx, ry, lobes, bulge):
 
 def well(path, colour):
     """The white hollow of a plate, shaded under its far edge."""
-    hollow = clipped(path, fill(path, mix(CHINA, colour, 0.3)), placed(fill(path, CHINA), 4, 9))
+    hollow = shaded(path, CHINA, mix(CHINA, colour, 0.3), (4, 9))
     return hollow + line(path, darker(colour), 2.5)
 
 

@@ -1,21 +1,8 @@
 """The marinade and the ketchup: their bottles and what comes out of them."""
 
 from kit import (
-    Picture,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    rounded_rect,
-    solid,
-    star,
+    Picture, circle, darker, ellipse, fill, glint, gradient, ground_shadow, group, lighter, line,
+    placed, rounded_rect, solid, star,
 )
 
 from .grill import flame

@@ -1,26 +1,11 @@
 """The five shakers, each with a picture of what is in it, and the grains they shed."""
 
 from kit import (
-    INK,
-    WHITE,
-    Picture,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    lighter,
-    line,
-    placed,
-    polygon,
-    radial,
-    rounded_rect,
-    scatter,
-    solid,
+    INK, WHITE, Picture, circle, darker, ellipse, fill, glint, group, lighter, line, placed,
+    polygon, radial, rod, rounded_rect, scatter, solid, specks,
 )
 
-from .materials import GLASS, LABEL, LEAF, rod, specks
+from .materials import GLASS, LABEL, LEAF
 
 JAR = "M-34-44C-40-10-58 20-58 60q0 32 30 32h56q30 0 30-32C58 20 40-10 34-44z"
 CHILI = "#ea3a2a"
@@ -46,8 +31,8 @@ def cube_pile(colour):
 def salt_heap():
     """A white hill with grains falling on it."""
     heap = solid("M-23 15q10-6 16-19q7-10 14 0q6 13 16 19q-23 10-46 0z", WHITE, shade=4, outline=0)
-    falling = specks([(0, -16), (-7, -22), (6, -24), (-14, -12), (14, -13)], 2.4, WHITE)
-    return heap + falling + specks([(-7, 10), (2, 3), (7, 13), (-1, 15)], 1.4, "#8fb8d8")
+    falling = specks([(0, -16), (-7, -22), (6, -24), (-14, -12), (14, -13)], WHITE, 2.4)
+    return heap + falling + specks([(-7, 10), (2, 3), (7, 13), (-1, 15)], "#8fb8d8", 1.4)
 
 
 def peppercorns():
@@ -80,8 +65,8 @@ def shaker(cap, powder, label, emblem):
     grains = scatter(70, 0, 42, 62, 52, seed=2)
     contents = group(
         fill("M-60-6q30-12 60-2t60-4v110h-120z", powder),
-        specks(grains[::2], 1.8, darker(powder, 0.22)),
-        specks(grains[1::2], 1.5, lighter(powder, 0.4)),
+        specks(grains[::2], darker(powder, 0.22), 1.8),
+        specks(grains[1::2], lighter(powder, 0.4)),
         fill("M30-44q26 70 10 140h30v-140z", "#33507a", 0.14),
     )
     holes = fill("".join(ellipse(x, y, 3.2, 2.4) for x, y in HOLES), darker(cap, 0.75))

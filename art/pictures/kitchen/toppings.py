@@ -1,22 +1,11 @@
 """The grater with its cheese, the lemon, and the heaps that fill the small bowl."""
 
 from kit import (
-    WHITE,
-    Picture,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    line,
-    placed,
-    polygon,
-    ring_of,
-    rounded_rect,
-    solid,
+    WHITE, Picture, darker, ellipse, fill, glint, group, line, placed, polygon, ring_of, rod,
+    rounded_rect, solid, specks,
 )
 
-from .materials import LEAF, STEEL, TEAL, rod, specks
+from .materials import LEAF, STEEL, TEAL
 from .shakers import cube
 
 CHEESE = "#ffc93c"
@@ -85,7 +74,7 @@ def lemon_half():
     pulp = "".join(
         f"M{x:.1f} {y:.1f}l{x / 3:.1f} {y / 3:.1f}" for x, y in ring_of(8, 0, 0, 27, 16, -47)
     )
-    pores = specks([(-18, 48), (0, 54), (8, 44), (22, 47), (36, 36)], 1.6, "#d9a21e")
+    pores = specks([(-18, 48), (0, 54), (8, 44), (22, 47), (36, 36)], "#d9a21e", 1.6)
     half = group(
         solid(rind, LEMON, pores, shade=8),
         glint("M-44 31q5 9 13 15", 4),
@@ -101,7 +90,7 @@ def lemon_half():
 
 def onion_heap():
     """Rings of red onion, tumbled together."""
-    ring = rod(ellipse(0, 0, 19, 12), "#fbeaf8", 4.5, "#8b3a84")
+    ring = rod(ellipse(0, 0, 19, 12), "#fbeaf8", 4.5, edge="#8b3a84")
     mound = fill("M-56 14Q-40-26 0-30Q40-26 56 14q-56 26-112 0z", "#c27cbb")
     pile = ((0, -28, 8), (-28, -14, -30), (28, -14, 28), (-43, 6, -14), (43, 6, 12), (0, -6, -8))
     rings = [placed(ring, x, y, 1, lean) for x, y, lean in (*pile, (-18, 16, 12), (20, 16, -14))]

@@ -4,19 +4,8 @@ from kit import WHITE, Picture, ellipse, fill, gradient, ground_shadow, group, p
 
 from ..kitchen.grill import bars, kettle
 from .garden import (
-    LILAC,
-    PINK,
-    apple_tree,
-    birdhouse,
-    blossom,
-    butterfly,
-    daisy,
-    fence,
-    grass_clump,
-    hedge,
-    lawn,
-    sunflower,
-    tulip,
+    LILAC, PINK, apple_tree, birdhouse, blossom, butterfly, daisy, fence, grass_clump, hedge, lawn,
+    sunflower, tulip,
 )
 from .sky import birds, bunting, clouds, glow, hills, rays, sky
 from .stage import HEIGHT, band, on_screen

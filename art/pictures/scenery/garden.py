@@ -3,21 +3,8 @@
 import random
 
 from kit import (
-    WHITE,
-    circle,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    gradient,
-    group,
-    lighter,
-    line,
-    mix,
-    placed,
-    polygon,
-    ring_of,
-    scatter,
+    WHITE, circle, copies, darker, ellipse, fill, gradient, group, lighter, line, mirrored, mix,
+    placed, polygon, ring_of, scatter, shaded, specks,
 )
 
 from .stage import HEIGHT, WIDTH, band
@@ -32,8 +19,8 @@ PINK, LILAC = "#ff9db8", "#c3a6fa"
 def foliage(puffs, colour):
     """Round clumps of leaves, each (x, y, radius), lit from the upper left."""
     shape = "".join(circle(*puff) for puff in puffs)
-    lit = fill(shape, gradient(lighter(colour, 0.22), colour))
-    return clipped(shape, fill(shape, mix(colour, "#2f8a58", 0.42)), placed(lit, -7, -13))
+    lit = gradient(lighter(colour, 0.22), colour)
+    return shaded(shape, lit, mix(colour, "#2f8a58", 0.42), (-7, -13))
 
 
 def apple_tree(colour):
@@ -50,7 +37,7 @@ def apple_tree(colour):
         foliage(back, mix(colour, "#3f9a5c", 0.5)),
         foliage(front, colour),
         line(leaves, lighter(colour, 0.45), 3),
-        [placed(apple, *spot) for spot in fruit],
+        copies(apple, *fruit),
     )
 
 
@@ -65,8 +52,7 @@ def fence():
 
 def blossom(colour=WHITE):
     """A five-petalled flower head."""
-    petals = "".join(circle(x, y, 6.5) for x, y in ring_of(5, 0, 0, 9.5))
-    return fill(petals, colour) + fill(circle(0, 0, 5.5), POLLEN)
+    return specks(ring_of(5, 0, 0, 9.5), colour, 6.5) + fill(circle(0, 0, 5.5), POLLEN)
 
 
 def hedge():
@@ -120,8 +106,7 @@ def sunflower(height):
     """A tall flower with a big golden head."""
     petal = ellipse(0, -19, 6, 11)
     head = [placed(fill(petal, ("#ffc93c", "#ffdb58")[i % 2]), rotate=i * 30) for i in range(12)]
-    seeds = "".join(circle(x, y, 1.4) for x, y in scatter(9, 0, 0, 9, 9))
-    head += [fill(circle(0, 0, 13), BARK), fill(seeds, darker(BARK, 0.3))]
+    head += [fill(circle(0, 0, 13), BARK), specks(scatter(9, 0, 0, 9, 9), darker(BARK, 0.3), 1.4)]
     return stalk(height) + placed(head, 0, -height)
 
 
@@ -148,7 +133,7 @@ def butterfly(colour):
     """Wings spread, seen from above."""
     wing = fill(ellipse(10, -7, 10, 9) + ellipse(8, 7, 7, 7), colour)
     wing += fill(circle(12, -8, 3.5), WHITE, 0.8) + line("M0-9q1-7 5-9", darker(BARK), 1.5)
-    return wing + placed(wing, scale=(-1, 1)) + line("M0-8v17", darker(BARK), 4)
+    return mirrored(wing) + line("M0-8v17", darker(BARK), 4)
 
 
 def birdhouse():

@@ -1,19 +1,8 @@
 """Everything above the fence: sunshine, clouds, hills and bunting."""
 
 from kit import (
-    WHITE,
-    circle,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    gradient,
-    group,
-    line,
-    placed,
-    polygon,
-    radial,
-    ring_of,
+    WHITE, circle, clipped, copies, darker, ellipse, fill, gradient, group, line, placed, polygon,
+    radial, shaded, wedges,
 )
 
 from .stage import PARTY_COLOURS, WIDTH, band
@@ -23,10 +12,8 @@ SUNLIGHT = "#fff8c8"
 
 def rays(count, reach, opacity, colour=SUNLIGHT):
     """Wedges of light round the origin that fade to nothing at `reach`."""
-    rim = ring_of(2 * count, 0, 0, reach * 1.1)
-    wedges = "".join(polygon([(0, 0), a, b]) for a, b in zip(rim[::2], rim[1::2]))
     light = radial((colour, opacity), (colour, opacity * 0.7), (colour, 0))
-    return clipped(wedges, fill(circle(0, 0, reach), light))
+    return clipped(wedges(count, reach * 1.1), fill(circle(0, 0, reach), light))
 
 
 def glow(reach, colour=SUNLIGHT):
@@ -43,18 +30,18 @@ def sky(horizon):
 def cloud():
     """A puffy cloud with a flat, shaded underside."""
     shape = "M-62 36c-30 0-28-42 4-42q6 0 12 2c4-40 74-42 86-6c40-12 64 46 22 46z"
-    return clipped(shape, fill(shape, "#e2f3fd"), placed(fill(shape, WHITE), -4, -8))
+    return shaded(shape, WHITE, "#e2f3fd", (-4, -8))
 
 
 def clouds(*spots):
     """A cloud at every (x, y, scale)."""
-    return group(placed(cloud(), *spot) for spot in spots)
+    return copies(cloud(), *spots)
 
 
 def birds():
     """Three far-off birds."""
     bird = line("M-13-3q8-6 13 3q5-9 13-3", WHITE, 3)
-    return group(placed(bird, *spot) for spot in ((0, 0, 1), (34, -16, 0.75), (50, 10, 0.6)))
+    return copies(bird, (0, 0), (34, -16, 0.75), (50, 10, 0.6))
 
 
 def hills(horizon):

@@ -4,23 +4,8 @@ import random
 from dataclasses import dataclass
 
 from kit import (
-    CREAM,
-    INK,
-    WHITE,
-    circle,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    gradient,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    polygon,
-    rounded_rect,
-    solid,
+    CREAM, INK, WHITE, circle, clipped, darker, ellipse, fill, gradient, ground_shadow, group,
+    lighter, line, placed, polygon, rounded_rect, solid,
 )
 
 from .stage import HEIGHT, WIDTH, band, on_screen

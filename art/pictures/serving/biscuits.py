@@ -3,38 +3,12 @@
 import math
 
 from kit import (
-    INK,
-    WHITE,
-    blob,
-    darker,
-    ellipse,
-    glint,
-    group,
-    line,
-    placed,
-    polygon,
-    ring_of,
-    rounded_rect,
-    scatter,
-    solid,
+    INK, WHITE, blob, copies, darker, ellipse, glint, group, line, mirrored, placed, polygon, puffy,
+    ring_of, rounded_rect, scatter, solid, specks,
 )
 
 from .parts import (
-    CHOCOLATE,
-    CRUST,
-    GREEN,
-    MINT,
-    PINK,
-    RED,
-    VIOLET,
-    WHIPPED,
-    YELLOW,
-    bead,
-    copies,
-    puffy,
-    shadow,
-    specks,
-    sprinkles,
+    CHOCOLATE, CRUST, GREEN, MINT, PINK, RED, VIOLET, WHIPPED, YELLOW, bead, shadow, sprinkles,
 )
 
 DOUGH = "#f0b866"
@@ -140,7 +114,7 @@ def gingerbread_man():
     bow = solid(polygon([(-13, -20), (13, -8), (13, -20), (-13, -8)], 2), RED, shade=1, outline=2)
     return group(
         shadow(46, 57, 6),
-        solid(body, ginger, trim, placed(trim, scale=(-1, 1)), face, shade=4),
+        solid(body, ginger, mirrored(trim), face, shade=4),
         bow,
         bead(0, -14, 3.5, RED),
         bead(0, 2, 5, GREEN),

@@ -1,45 +1,13 @@
 """Side dishes that are spooned from a bowl."""
 
 from kit import (
-    CREAM,
-    WHITE,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    heart,
-    lighter,
-    line,
-    placed,
-    polygon,
-    ring_of,
-    scatter,
-    solid,
-    star,
+    CREAM, WHITE, circle, copies, darker, ellipse, fill, glint, group, heart, lighter, line, placed,
+    polygon, puffy, ring_of, scatter, solid, specks, star,
 )
 
 from .parts import (
-    BLUE,
-    GREEN,
-    MINT,
-    ORANGE,
-    PINK,
-    RED,
-    VIOLET,
-    YELLOW,
-    bead,
-    bowl,
-    butter,
-    copies,
-    flecks,
-    heap,
-    herbs,
-    leaf,
-    puffy,
-    specks,
-    tube,
+    BLUE, GREEN, MINT, ORANGE, PINK, RED, VIOLET, YELLOW, bead, bowl, butter, flecks, heap, herbs,
+    leaf, tube,
 )
 
 WOOD = "#cf8a4a"

@@ -1,46 +1,15 @@
 """Cakes, pies and pancakes."""
 
 from kit import (
-    WHITE,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    polygon,
-    ring_of,
-    scatter,
-    solid,
+    WHITE, copies, darker, ellipse, fill, glint, group, lighter, line, outline_of, placed, polygon,
+    puffy, ring_of, scatter, solid, specks,
 )
 
 from ..fruits import kiwi_slice, orange_slice
 from .garnish import BERRY_RED, blueberry, cherry, strawberry
 from .parts import (
-    BLUE,
-    CHOCOLATE,
-    CRUST,
-    MINT,
-    PINK,
-    SPONGE,
-    VIOLET,
-    WHIPPED,
-    YELLOW,
-    butter,
-    copies,
-    drum,
-    flecks,
-    leaf,
-    plate,
-    puffy,
-    shadow,
-    specks,
-    sprinkles,
-    tube,
-    whipped_cream,
+    BLUE, CHOCOLATE, CRUST, MINT, PINK, SPONGE, VIOLET, WHIPPED, YELLOW, butter, drum, flecks, leaf,
+    plate, shadow, sprinkles, tube, whipped_cream,
 )
 
 SYRUP = "#c2661c"

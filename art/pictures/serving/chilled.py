@@ -1,26 +1,13 @@
 """Ices and wobbly puddings."""
 
-from kit import darker, ellipse, fill, glint, group, lighter, line, placed, rounded_rect, solid
+from kit import (
+    copies, darker, ellipse, fill, glint, group, lighter, line, placed, rounded_rect, solid,
+)
 
 from .garnish import cherry
 from .parts import (
-    BLUE,
-    CHINA,
-    CHOCOLATE,
-    MINT,
-    ORANGE,
-    PINK,
-    RED,
-    SPONGE,
-    YELLOW,
-    copies,
-    flecks,
-    leaf,
-    plate,
-    shadow,
-    sprinkles,
-    tube,
-    whipped_cream,
+    BLUE, CHINA, CHOCOLATE, MINT, ORANGE, PINK, RED, SPONGE, YELLOW, flecks, leaf, plate, shadow,
+    sprinkles, tube, whipped_cream,
 )
 
 VANILLA = "#fff0c4"

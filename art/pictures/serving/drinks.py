@@ -7,27 +7,13 @@ fills its picture's whole height and the glass's base hides it as it leaves.
 from typing import NamedTuple
 
 from kit import (
-    WHITE,
-    Picture,
-    circle,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    gradient,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    rounded_rect,
-    scatter,
+    WHITE, Picture, circle, clipped, copies, darker, ellipse, fill, glint, gradient, ground_shadow,
+    group, lighter, line, placed, rounded_rect, scatter, specks,
 )
 
 from .. import fruits
 from .garnish import chocolate_piece, strawberry
-from .parts import YELLOW, copies, leaf, specks, tube
+from .parts import YELLOW, leaf, tube
 
 GLASS_SIZE = (140, 300)
 GLASS_EDGE = "#4c7f9c"

@@ -1,9 +1,9 @@
 """Small things that top a dessert or float in a drink."""
 
-from kit import fill, lighter, placed, ring_of, rounded_rect, solid, star
+from kit import copies, fill, lighter, placed, ring_of, rounded_rect, solid, star
 
 from .. import fruits
-from .parts import CHOCOLATE, bead, copies, tube
+from .parts import CHOCOLATE, bead, tube
 
 BERRY_RED = "#f23a4c"
 

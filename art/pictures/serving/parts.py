@@ -3,20 +3,8 @@
 import math
 
 from kit import (
-    WHITE,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    scatter,
-    solid,
+    WHITE, circle, darker, ellipse, fill, glint, ground_shadow, group, lighter, line, outline_of,
+    placed, scatter, solid,
 )
 
 RED = "#f2503f"
@@ -35,16 +23,6 @@ CHOCOLATE = "#7d4429"
 HERB = "#3f9e3c"
 
 
-def puffy(points, bulge=0.62):
-    """A cloud: an arc swells outwards between each pair of clockwise points; 0.5 is roundest."""
-    points = list(points)
-    path = f"M{points[-1][0]:.2f} {points[-1][1]:.2f}"
-    for start, (x, y) in zip(points[-1:] + points, points):
-        r = math.dist(start, (x, y)) * bulge
-        path += f"A{r:.2f} {r:.2f} 0 0 1 {x:.2f} {y:.2f}"
-    return path + "z"
-
-
 def drum(top, bottom, top_rx, bottom_rx, tilt=0.3):
     """The side of an upright round thing; its ends are ellipses `tilt` as deep as wide."""
     return (
@@ -60,11 +38,6 @@ def heap(rows, step):
         (x + 1.5 * math.sin(n * 5), y + 2 * math.cos(n * 2.3), 1, n * 137)
         for n, (x, y) in enumerate(places)
     ]
-
-
-def copies(drawing, *places):
-    """The drawing at each (x, y), (x, y, scale) or (x, y, scale, turn)."""
-    return group(placed(drawing, *place) for place in places)
 
 
 def shadow(rx, y=54, ry=8):
@@ -85,10 +58,6 @@ def bead(x, y, r, colour):
     """A small shiny ball: a pea, a berry, a sweet."""
     shine = fill(circle(x - r * 0.35, y - r * 0.38, r * 0.24), WHITE, 0.75)
     return solid(circle(x, y, r), colour, shine, shade=r * 0.3, outline=min(3, 1 + r / 5))
-
-
-def specks(points, colour, r=1.5, opacity=1):
-    return fill("".join(circle(x, y, r) for x, y in points), colour, opacity)
 
 
 def flecks(points, *colours, length=5, width=3):

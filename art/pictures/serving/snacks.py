@@ -1,47 +1,13 @@
 """Side dishes that are eaten with the fingers or straight from the plate."""
 
 from kit import (
-    CREAM,
-    WHITE,
-    clipped,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    group,
-    lighter,
-    line,
-    outline_of,
-    placed,
-    radial,
-    ring_of,
-    rounded_rect,
-    scatter,
-    solid,
-    star,
+    CREAM, WHITE, clipped, copies, darker, ellipse, fill, glint, group, lighter, line, outline_of,
+    placed, puffy, radial, ring_of, rounded_rect, scatter, solid, specks, star,
 )
 
 from .parts import (
-    BLUE,
-    CHINA,
-    CRUST,
-    GREEN,
-    ORANGE,
-    RED,
-    VIOLET,
-    WHIPPED,
-    YELLOW,
-    butter,
-    copies,
-    drum,
-    flecks,
-    herbs,
-    leaf,
-    plate,
-    puffy,
-    shadow,
-    specks,
-    tube,
+    BLUE, CHINA, CRUST, GREEN, ORANGE, RED, VIOLET, WHIPPED, YELLOW, butter, drum, flecks, herbs,
+    leaf, plate, shadow, tube,
 )
 
 BATTER = "#f3ac3c"

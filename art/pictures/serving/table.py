@@ -1,11 +1,11 @@
 """The buttons that choose a course, and the bite that is taken out of the meal."""
 
-from kit import Picture, fill, group, placed, ring_of
+from kit import Picture, fill, group, placed, puffy, ring_of
 
 from .. import fruits
 from ..interface.buttons import rimmed
 from . import cakes, drinks, snacks
-from .parts import BLUE, MINT, VIOLET, YELLOW, puffy
+from .parts import BLUE, MINT, VIOLET, YELLOW
 
 
 def _fruit_medley():

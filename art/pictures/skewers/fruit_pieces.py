@@ -1,36 +1,12 @@
 """The nine pieces of fruit."""
 
 from kit import (
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    lighter,
-    line,
-    mix,
-    outline_of,
-    placed,
-    ring_of,
-    solid,
+    circle, circles, darker, ellipse, fill, glint, lighter, line, mix, outline_of, placed, ring_of,
+    solid, specks, spokes,
 )
 from pictures import fruits
 from pictures.fruits import (
-    AMBER,
-    BARK,
-    BLUSH,
-    FUZZ,
-    MANGO,
-    MELON_PITH,
-    PITH,
-    RED,
-    RIND,
-    ball,
-    blush,
-    leaf,
-    pip,
-    rays,
-    stalk,
+    AMBER, BARK, BLUSH, FUZZ, MANGO, MELON_PITH, PITH, RED, RIND, ball, blush, leaf, pip, stalk,
 )
 
 from .piece import Ingredient, Piece, thick_slice
@@ -41,7 +17,7 @@ SLICE = ellipse(-11, 0, 46, 50)
 
 def pineapple(flesh):
     chunk = "M-36-40H-6C44-40 44 40-6 40H-36a21 40 0 0 1 0-80z"
-    fibres = line(rays(14, 14, 31), darker(flesh, 0.14), 2.4)
+    fibres = line(spokes(14, 14, 31), darker(flesh, 0.14), 2.4)
     inside = [fibres, fill(circle(0, 0, 10), PITH), line(circle(0, 0, 40), AMBER, 9)]
     cut = placed(solid(circle(0, 0, 40), flesh, inside, shade=2, outline=0), -36, 0, (0.52, 1))
     rim = ellipse(-36, 0, 21, 40)
@@ -72,8 +48,8 @@ def banana(flesh):
     ridges = line("M-26 6Q26 12 43-34M-26 28Q40 30 48-30", darker(flesh, 0.2), 2.5)
     tip = fill("M30-54h26v13H30z", BARK)
     body = solid(peel, flesh, ridges, tip, glint("M-10-2q18-1 30-10", 4))
-    seeds = [fill(circle(x, y, 1.6), BARK) for x, y in ring_of(6, 0, 0, 6, 10)]
-    pulp = [fill(ellipse(0, 0, 14, 23), PITH), line(rays(3, 0, 8), darker(PITH), 2), seeds]
+    seeds = specks(ring_of(6, 0, 0, 6, 10), BARK, 1.6)
+    pulp = [fill(ellipse(0, 0, 14, 23), PITH), line(spokes(3, 0, 8), darker(PITH), 2), seeds]
     cut = solid(ellipse(0, 0, 18, 28.5), flesh, pulp, shade=2, outline=3.5)
     return Piece(peel, body, placed(cut, -39, 14))
 
@@ -113,7 +89,7 @@ def grapes(flesh):
     spots = ((41, 2), (20, -13), (20, 16), (-3, -27), (-3, 30), (-27, -16), (-27, 16), (-3, 1))
     berries = [ball(x, y, 16.5, lighter(flesh, 0.08 * (i % 2))) for i, (x, y) in enumerate(spots)]
     top = [stalk("M-36 0q-10-2-18 3", width=5), leaf(-42, -2, 40, -84)]
-    return Piece("".join(circle(x, y, 16) for x, y in spots), berries, top)
+    return Piece(circles(spots, 16), berries, top)
 
 
 FRUITS = (

@@ -1,23 +1,10 @@
 """The ten pieces of meat and seafood."""
 
 from kit import (
-    CREAM,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    lighter,
-    line,
-    mix,
-    outline_of,
-    placed,
-    polygon,
-    ring_of,
-    scatter,
-    solid,
+    CREAM, circle, darker, dashes, ellipse, fill, glint, lighter, line, mirrored, mix, outline_of,
+    placed, polygon, ring_of, scatter, solid, specks,
 )
-from pictures.fruits import LEAF, PIP, dashes, lattice, shine, specks
+from pictures.fruits import LEAF, PIP, lattice, shine
 
 from .piece import Ingredient, Piece, drum, thick_slice
 
@@ -105,7 +92,7 @@ def salmon(flesh):
     flakes = "M0-44V14M6-24Q14-38 28-34M8-12Q26-28 44-14M12 0Q34-10 50 8M20 14Q36 10 47 28"
     grain = line(flakes, lighter(flesh, 0.7), 3)
     spine = solid(circle(0, -6, 7), BONE, shade=2, outline=2.5)
-    details = [grain, placed(grain, scale=(-1, 1)), spine, line(steak, FISH_SKIN, 12)]
+    details = [mirrored(grain), spine, line(steak, FISH_SKIN, 12)]
     edge = outline_of(FISH_SKIN)
     skin = placed(solid(steak, FISH_SKIN, shade=3), 2, 5)
     return Piece(steak, skin, solid(steak, flesh, details, edge=edge), y=-2)

@@ -3,21 +3,8 @@
 from dataclasses import dataclass
 
 from kit import (
-    CREAM,
-    WHITE,
-    Picture,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    lighter,
-    line,
-    placed,
-    rounded_rect,
-    solid,
-    star,
+    CREAM, WHITE, Picture, copies, darker, ellipse, fill, glint, ground_shadow, group, lighter,
+    line, placed, rounded_rect, solid, star,
 )
 
 from .fruit_pieces import FRUITS
@@ -60,7 +47,7 @@ def tray(ingredient, colour):
     wall = lip + "C172 66 146 82 104 82H-104C-146 82-172 66-170 24z"
     dots = [fill(ellipse(x, 70, 5, 4), CREAM, 0.85) for x in range(-108, 109, 27)]
     front = solid(wall, colour, line(lip, lighter(colour, 0.5), 14), dots, shade=4)
-    heap = [placed(piece, *spot) for spot in HEAP]
+    heap = copies(piece, *HEAP)
     return group(ground_shadow(ellipse(3, 76, 168, 13)), back, heap, front)
 
 

@@ -7,8 +7,7 @@ from dataclasses import dataclass
 from enum import IntEnum
 from typing import Callable
 
-from kit import clipped, fill, glint, group, line, mix, placed, radial, scatter, solid
-from pictures.fruits import specks
+from kit import clipped, fill, glint, group, line, mix, placed, radial, scatter, solid, specks
 
 SEAR, SOOT, SMOKE, ASH = "#5a2416", "#1f1014", "#c4bec4", "#8d8186"
 

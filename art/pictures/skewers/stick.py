@@ -1,19 +1,8 @@
 """The bare stick, and the finished skewers that the menus show."""
 
 from kit import (
-    CREAM,
-    Picture,
-    circle,
-    darker,
-    fill,
-    glint,
-    ground_shadow,
-    group,
-    line,
-    placed,
-    rounded_rect,
-    solid,
-    star,
+    CREAM, Picture, circle, darker, fill, glint, ground_shadow, group, line, placed, rounded_rect,
+    solid, star,
 )
 
 from .fruit_pieces import FRUITS

@@ -1,24 +1,10 @@
 """The ten pieces of vegetable."""
 
 from kit import (
-    blob,
-    circle,
-    darker,
-    ellipse,
-    fill,
-    glint,
-    lighter,
-    line,
-    mix,
-    outline_of,
-    placed,
-    ring_of,
-    rounded_rect,
-    scatter,
-    solid,
-    star,
+    blob, circle, darker, dashes, ellipse, fill, glint, lighter, line, mix, outline_of, placed,
+    ring_of, rounded_rect, scatter, solid, specks, star,
 )
-from pictures.fruits import BARK, LEAF, PITH, RIND, blush, dashes, leaf, pip, shine, specks, stalk
+from pictures.fruits import BARK, LEAF, PITH, RIND, blush, leaf, pip, shine, stalk
 
 from .piece import Ingredient, Piece, drum
 
