@@ -5,11 +5,12 @@ import hashlib
 import importlib
 import json
 import sys
+import traceback
 from collections import Counter
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-ART = Path(__file__).parent
+ART = Path(__file__).resolve().parent
 
 
 def modules(prefixes=()):
@@ -19,11 +20,21 @@ def modules(prefixes=()):
     return [name for name in names if not prefixes or name.startswith(tuple(prefixes))]
 
 
+def culprit(error):
+    """The file and line to mend: the last in a source, since the kit only passes faults on."""
+    places = [(frame.filename, frame.lineno) for frame in traceback.extract_tb(error.__traceback__)]
+    if isinstance(error, SyntaxError):
+        places.append((error.filename, error.lineno))
+    ours = [(Path(name), line) for name, line in places if Path(name).is_relative_to(ART)]
+    path, line = [place for place in ours if place[0].parent != ART / "kit"][-1]
+    return f"{path.relative_to(ART.parent)}:{line}"
+
+
 def assets_of(module):
     try:
         return list(importlib.import_module(module).assets())
     except Exception as error:
-        raise RuntimeError(f"art/{module.replace('.', '/')}.py is broken: {error!r}") from error
+        raise RuntimeError(f"{culprit(error)} is broken: {error!r}") from error
 
 
 def digest(asset):
@@ -52,6 +63,8 @@ def render(folder, prefixes):
             for asset in assets
             if made.get(asset.name) != wanted[asset.name] or not (folder / asset.name).exists()
         ]
+        # Should this run fail midway, no half-done file may pass for what it used to be.
+        record.write_text(json.dumps(made | {asset.name: None for asset in stale}, indent=0))
         list(pool.map(write, stale, [folder] * len(stale)))
     if not prefixes:
         for name in made.keys() - wanted.keys():
