@@ -4,8 +4,8 @@ from kit import (
     WHITE, circle, darker, ellipse, glint, group, line, mirrored, placed, polygon, rod, solid,
 )
 from pictures.interface.mascot import fork, spatula
-from pictures.interface.palette import BLUE, BROWN, RED, YELLOW
 from pictures.interface.trimmings import EYE, cheeks, eye, gold_star, laugh
+from pictures.palette import BLUE, BROWN, RED, YELLOW
 
 from .atlas import Region
 

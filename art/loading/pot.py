@@ -4,8 +4,8 @@ from kit import (
     CREAM, WHITE, circle, clipped, copies, darker, ellipse, fill, glint, ground_shadow, group,
     lighter, line, mirrored, placed, puffy, ring_of, rod, rounded_rect, scatter, solid,
 )
-from pictures.interface.palette import BROWN, ORANGE, RED, TEAL, WOOD, YELLOW
-from pictures.interface.trimmings import EYE, cheeks, eye, flame, gold_star, laugh
+from pictures.interface.trimmings import EYE, bold_flame, cheeks, eye, gold_star, laugh
+from pictures.palette import BROWN, ORANGE, RED, TEAL, WOOD, YELLOW
 
 from .atlas import Region
 
@@ -86,7 +86,7 @@ INSIDE = Region("pot_inside", (360, 110), _inside(), (0, -RIM_HEIGHT))
 FRONT = Region("pot_front", (480, 220), _front(), (0, -96))
 LID = Region("lid", (360, 164), _lid(), (0, -32))
 LOGS = Region("logs", (430, 90), _logs(), (0, 6))
-FLAME = Region("flame", (76, 100), flame(0, 0, 1.6), (0, -44))
+FLAME = Region("flame", (76, 100), bold_flame(0, 0, 1.6), (0, -44))
 SPLASH = Region("splash", (290, 130), _splash(), (0, -66))
 STEAM = Region("steam", (110, 90), _steam())
 STAR = Region("star", (64, 64), gold_star(0, 0, 30))

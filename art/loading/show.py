@@ -8,7 +8,7 @@ from pictures.foods.cuts import RIBS, STEAK
 from pictures.foods.dishes import dish
 from pictures.foods.poultry import DRUMSTICK
 from pictures.foods.seafood import FISH
-from pictures.interface.palette import BLUE, PINK, PURPLE
+from pictures.palette import BLUE, PINK, PURPLE
 from pictures.serving.cakes import cupcake
 from pictures.serving.snacks import fries
 from pictures.skewers.meats import MEATS

@@ -1,26 +1,20 @@
 """What particles look like. Each brings its own colours, so emitters never tint."""
 
 from kit import (
-    WHITE, Picture, circle, ellipse, fill, glint, gradient, heart, lighter, line, placed, polygon,
-    radial, ring_of, rounded_rect, solid, star,
+    WHITE, Picture, circle, ellipse, fill, glint, heart, lighter, line, placed, polygon, radial,
+    ring_of, rounded_rect, solid, star,
 )
+from pictures.motifs import flame
+from pictures.palette import BLUE, CORAL, MINT, PINK, PURPLE, YELLOW
 
 SIZE = (64, 64)
-CORAL, GOLD, MINT, SKY, VIOLET = "#ff6b6b", "#ffd23c", "#4fd69c", "#45b4ff", "#b07cf7"
-PINK, ORANGE, EMBER, CANDLE = "#ff6fa8", "#ff9a26", "#ff5a1f", "#fff3a0"
-AMBER = "#ffb814"
+AMBER, CANDLE = "#ffb814", "#fff3a0"
 SALT_SHADE, PEPPERCORN, CRUST = "#93a9c4", "#47302a", "#e0a058"
 ONION_SKIN, ONION_FLESH = "#a8478f", "#fbe3f4"
 
 
-def flame():
-    """A tongue of fire with two sparks above it."""
-    tongue = "M0 30C-24 30-22 8-14-2Q-13 4-9 6C-10-8-2-14 1-27C7-14 19-5 19 12Q18 29 0 30z"
-    return [
-        fill(tongue, gradient(EMBER, ORANGE, ORANGE)),
-        placed(fill(tongue, gradient(GOLD, CANDLE)), 0, 11, 0.56),
-        fill(circle(-14, -20, 2) + circle(16, -27, 1.5), GOLD),
-    ]
+def sparking_flame():
+    return [placed(flame(), -1, 18, 0.8), fill(circle(-14, -20, 2) + circle(20, -24, 1.5), YELLOW)]
 
 
 def salt():
@@ -41,7 +35,7 @@ def onion_ring():
 
 def cheese_shred():
     curl = "M-26 10Q-4-22 26-8Q30-1 23 2Q0-6-17 16Q-26 19-26 10z"
-    return solid(curl, GOLD, glint("M-16 3Q-6-7 6-7", 3), shade=3, outline=3)
+    return solid(curl, YELLOW, glint("M-16 3Q-6-7 6-7", 3), shade=3, outline=3)
 
 
 def crumb():
@@ -66,7 +60,7 @@ def sparkle(colour):
 
 
 def beads():
-    spots = zip(ring_of(3, 0, 0, 21), (CORAL, GOLD, SKY), (9, 9.5, 7.5))
+    spots = zip(ring_of(3, 0, 0, 21), (CORAL, YELLOW, BLUE), (9, 9.5, 7.5))
     return [
         solid(circle(x, y, r), colour, fill(circle(x - 3, y - 3, 2.4), WHITE), shade=2, outline=1.5)
         for (x, y), colour, r in spots
@@ -78,10 +72,10 @@ def confetti():
     scrap = rounded_rect(0, 0, 15, 9, 2)
     return [
         line("M-27-10q2-11 9-8t9-4t10-5", CORAL, 4.5),
-        placed(solid(scrap, GOLD, shade=2, outline=1), 21, -14, rotate=40),
-        placed(solid(scrap, VIOLET, shade=2, outline=1), -20, 20, rotate=-25),
+        placed(solid(scrap, YELLOW, shade=2, outline=1), 21, -14, rotate=40),
+        placed(solid(scrap, PURPLE, shade=2, outline=1), -20, 20, rotate=-25),
         solid(circle(3, 3, 4), MINT, shade=1, outline=1),
-        solid(star(20, 21, 9, rounding=1.5), SKY, shade=1, outline=1),
+        solid(star(20, 21, 9, rounding=1.5), BLUE, shade=1, outline=1),
     ]
 
 
@@ -90,18 +84,18 @@ def mote():
 
 
 TEXTURES = {
-    "flame": flame(),
+    "flame": sparking_flame(),
     "salt": salt(),
     "pepper": pepper(),
     "onion": onion_ring(),
     "cheese": cheese_shred(),
     "crumb": crumb(),
-    "gold_star": shiny_star(GOLD),
-    "violet_star": shiny_star(VIOLET),
+    "gold_star": shiny_star(YELLOW),
+    "violet_star": shiny_star(PURPLE),
     "heart": shiny_heart(),
     "gold_sparkle": sparkle(AMBER),
     "pink_sparkle": sparkle(PINK),
-    "blue_sparkle": sparkle(SKY),
+    "blue_sparkle": sparkle(BLUE),
     "beads": beads(),
     "confetti": confetti(),
     "mote": mote(),

@@ -73,16 +73,20 @@ def kiwi_slice(r, flesh=KIWI):
     return solid(circle(0, 0, r), FUZZ, face, seeds, shade=2, outline=3.5)
 
 
-def strawberry(flesh=RED):
+def strawberry_body(flesh):
     rows = ((-7, (-21, -7, 7, 21)), (6, (-14, 0, 14)), (18, (-7, 7)), (28, (0,)))
     seeds = [pip(x, y, 0.55, 180, "#ffe9a0") for y, row in rows for x in row]
+    return solid(STRAWBERRY, flesh, seeds, glint("M-26-10q0-6 3-9", 3.5), shade=5, outline=3.5)
+
+
+def strawberry_top():
     crown = "M0-34Q-14-39-25-27Q-19-24-14-25Q-17-19-15-13Q-8-15-5-20Q-3-14 1-11Q5-15 6-20"
     crown += "Q10-15 17-14Q18-20 14-25Q20-24 25-28Q14-39 0-34z"
-    return group(
-        solid(STRAWBERRY, flesh, seeds, glint("M-26-10q0-6 3-9", 3.5), shade=5, outline=3.5),
-        stalk("M0-32q0-6 3-9", LEAF),
-        solid(crown, LEAF, shade=2, outline=3),
-    )
+    return stalk("M0-32q0-6 3-9", LEAF) + solid(crown, LEAF, shade=2, outline=3)
+
+
+def strawberry():
+    return strawberry_body(RED) + strawberry_top()
 
 
 def watermelon():

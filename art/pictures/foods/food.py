@@ -4,13 +4,13 @@ from dataclasses import dataclass
 from typing import Callable
 
 from kit import group, line, placed
+from pictures.palette import EMBER
 
 from .geometry import bounds, moved, strewn, trace, turned
 from .seasonings import rubbed_in
 
 SMOKE = "#d9d3d6"
 ASH = "#a09498"
-EMBER = "#ff7a1e"
 
 
 @dataclass(frozen=True)

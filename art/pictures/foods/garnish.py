@@ -1,46 +1,34 @@
 """Greens and fruit that dress a finished dish. Each is drawn round the origin."""
 
-from kit import (
-    circle, ellipse, fill, glint, group, lighter, line, outline_of, placed, polygon, ring_of, solid,
-    star,
-)
+from kit import circle, copies, ellipse, glint, group, lighter, line, outline_of, placed, solid
+from pictures.fruits import leaf, orange_slice
+from pictures.motifs import tomato
+from pictures.palette import LEMON
 
 from .butchery import shadow
 from .geometry import ruffled
 
 LETTUCE = "#7fd046"
-LEAF = "#3fa548"
+BASIL = "#3fa548"
 ROSEMARY = "#4b9a56"
-TOMATO = "#f2402f"
-LEMON = "#ffd530"
-PITH = "#fffbe0"
 RAMEKIN = "#5db9ee"
 KETCHUP = "#d92c1e"
 
 
 def lettuce():
-    leaf = ruffled(62, 40, 11, 7, seed=3)
+    blade = ruffled(62, 40, 11, 7, seed=3)
     veins = "M-52 0L44 0M-20 0Q0 -8 8 -24M-20 0Q0 8 8 24M8 0Q24 -6 34 -17M8 0Q24 6 34 17"
     ribs = line(veins, lighter(LETTUCE, 0.6), 3)
-    return shadow(leaf, 3) + solid(leaf, LETTUCE, ribs, outline=3.5)
-
-
-def tomato():
-    fruit = circle(0, 0, 18)
-    stalk = placed(solid(star(0, 0, 11, inner=0.38), LEAF, shade=0, outline=2), 3, -12, (1, 0.7))
-    return group(shadow(fruit, 4), solid(fruit, TOMATO, glint("M-11 1Q-12 -4 -9 -8", 4)), stalk)
+    return shadow(blade, 3) + solid(blade, LETTUCE, ribs, outline=3.5)
 
 
 def tomatoes():
-    return placed(tomato(), 14, -8, 0.9, 20) + placed(tomato(), -12, 4)
+    fruit = shadow(circle(0, 2, 20), 3) + tomato()
+    return copies(fruit, (14, -8, 0.8, 20), (-12, 4, 0.9))
 
 
 def lemon_slice():
-    tips = ring_of(8, 0, 0, 24)
-    wedges = [polygon([(0, 0), a, b], 5) for a, b in zip(tips, tips[1:] + tips[:1])]
-    pulp = [fill(circle(0, 0, 25), PITH), [fill(w, LEMON) + line(w, PITH, 2) for w in wedges]]
-    rind = circle(0, 0, 30)
-    return placed([shadow(rind, 5), solid(rind, LEMON, pulp, shade=3, outline=3.5)], scale=(1, 0.8))
+    return placed([shadow(circle(0, 0, 30), 5), orange_slice(30, LEMON)], scale=(1, 0.8))
 
 
 def rosemary():
@@ -49,9 +37,7 @@ def rosemary():
 
 
 def basil():
-    vein = line("M4 0L30 0", lighter(LEAF, 0.5), 2)
-    leaf = solid("M0 0C6 -17 28 -16 40 0C28 16 6 17 0 0z", LEAF, vein, shade=3, outline=3)
-    return group([placed(leaf, 0, 12, 0.95, turn) for turn in (-160, -20, -88)])
+    return group(leaf(0, 12, 39, turn, BASIL) for turn in (-160, -20, -88))
 
 
 def dip():

@@ -1,15 +1,14 @@
 """Chicken: drumstick, breast and wings."""
 
-from kit import CREAM, darker, ellipse, fill, group, line, mix, radial
+from kit import darker, group, lighter, line
 
-from .butchery import (
-    CARAMEL, bone, goose_bumps, grill_marks, knuckle, lean, plump, shadow, shine, slab,
-)
+from .butchery import bone, goose_bumps, grill_marks, knuckle, lean, plump, shadow, shine
 from .food import Bed, Food
 from .geometry import moved
-from .stages import FAT, POULTRY, Tone
+from .stages import POULTRY, Tone
 
-BREAST_MEAT = Tone("#fbb4ac", "#f8d59e", "#eda43c")
+BREAST_MEAT = Tone("#f9a5a2", "#f8dcb0", "#f0b65c")
+BREAST_SKIN = Tone("#fdd3b8", "#f6cb8a", "#e6962f")
 WING_SKIN = Tone("#fbc2b0", "#f3c486", "#dd7a26")
 
 _LEG_PLACE = (-1, -3, 1, -10)
@@ -37,27 +36,31 @@ def _drumstick(stage):
 
 
 _BREAST = (
-    "M-134 -12C-134 -52 -98 -76 -52 -74C-10 -73 14 -58 48 -46C76 -36 104 -36 126 -32"
-    "C142 -28 140 -14 130 -2C100 34 40 56 -30 56C-92 56 -134 30 -134 -12z"
+    "M-104 -30C-96 -62 -62 -76 -26 -72C16 -68 40 -44 74 -26C98 -14 118 -8 134 0"
+    "C144 8 138 20 124 28C90 52 34 70 -24 66C-84 62 -118 22 -104 -30z"
 )
-_TENDERLOIN = "M-120 22C-80 42 -30 26 14 16C50 8 90 4 150 -30L150 70L-150 70L-150 0z"
+_BREAST_SKIN = (
+    "M-130 10C-100 30 -84 18 -64 30C-44 42 -26 28 -4 33C18 38 30 20 52 20"
+    "C74 20 76 2 100 -30L60 -100L-130 -100z"
+)
 
 
 def _breast(stage):
-    meat = stage.colour(BREAST_MEAT)
-    fan = range(-84, 90, 24)
-    fibres = "".join(moved("M0 -22Q16 -6 14 16", x, -12, (1, 1 - abs(x + 30) / 210)) for x in fan)
-    return slab(
-        _BREAST,
-        21,
-        darker(mix(meat, CARAMEL, 0.14), 0.08),
-        meat,
-        fill(ellipse(-50, -30, 84, 40), radial((CREAM, 0.4 - stage.heat / 8), (CREAM, 0))),
-        line(fibres, mix(meat, CARAMEL, 0.3), 2.5, 0.55 - stage.heat / 6),
-        lean(_TENDERLOIN, mix(meat, CARAMEL, 0.07)),
-        line("M-92 37C-50 46 10 26 70 18", stage.colour(FAT), 3.5, 0.7),
-        grill_marks(_BREAST, stage, angle=24, gap=37, bow=12),
-        shine("M-117 -16C-114 -38 -96 -54 -70 -59M-55 -60L-47 -60", stage, 7),
+    """Cut with its wing bone and pimpled skin left on, which are what say chicken."""
+    meat, skin = stage.colour(BREAST_MEAT), stage.colour(BREAST_SKIN)
+    wing_bone = moved(knuckle(60), -82, -38, 1.05, 222)
+    fibres = "".join(moved("M0 -14Q12 -2 10 14", x, 44 - x * x / 370) for x in range(-70, 120, 20))
+    return group(
+        shadow(wing_bone),
+        bone(wing_bone, stage),
+        plump(
+            _BREAST,
+            meat,
+            line(fibres, lighter(meat, 0.5), 2.5, 0.8 - stage.heat / 5),
+            lean(_BREAST_SKIN, skin, goose_bumps(_BREAST, skin)),
+            grill_marks(_BREAST, stage, angle=24, gap=37, bow=12),
+            shine("M-89 -20C-85 -40 -70 -53 -50 -57M-36 -58L-28 -58", stage, 7),
+        ),
     )
 
 
@@ -93,7 +96,7 @@ def _wings(stage):
 
 
 DRUMSTICK = Food(_drumstick, (_LEG,), size=(200, 110))
-BREAST = Food(_breast, (_BREAST,), (Bed(-26, -14, 70, 34),))
+BREAST = Food(_breast, (_BREAST,), (Bed(-10, -10, 68, 34, 8),))
 WINGS = Food(
     _wings,
     tuple(moved(_WING, *place) for place in _WING_PLACES),

@@ -1,8 +1,8 @@
 """The banners for our other games, and the strip they lie on."""
 
 from kit import WHITE, Picture, darker, fill, gradient, group, line, placed, rounded_rect, text
+from pictures.palette import CORAL, PAPER
 
-from .palette import CORAL, PAPER
 from .siblings import SIBLINGS
 
 BANNER = (728, 90)

@@ -4,9 +4,11 @@ from kit import (
     WHITE, Picture, circle, darker, fill, glint, ground_shadow, group, placed, rounded_rect, solid,
     text,
 )
+from pictures.palette import (
+    BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, YELLOW,
+)
 
 from . import icons
-from .palette import BLUE, CORAL, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SLATE, TEAL, YELLOW
 
 # name: side of the picture, radius, colour, symbol
 ROUND_BUTTONS = {

@@ -4,10 +4,11 @@ from kit import (
     INK, WHITE, Picture, circle, darker, fill, glint, group, line, mirrored, outline_of, placed,
     rounded_rect, solid,
 )
+from pictures.motifs import bunting
+from pictures.palette import CORAL, PAPER, PINK, STEEL, WOOD
 
 from .mascot import little_grill
-from .palette import CORAL, PAPER, PINK, STEEL, WOOD
-from .trimmings import bunting, gold_star, hole, plump_heart
+from .trimmings import gold_star, hole, plump_heart
 
 PHOTO = (1024, 768)
 CARD_EDGE = "#d9cbc4"

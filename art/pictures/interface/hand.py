@@ -4,10 +4,10 @@ from kit import (
     WHITE, Picture, circle, glint, ground_shadow, group, line, outline_of, placed, rounded_rect,
     solid,
 )
+from pictures.fruits import watermelon
+from pictures.palette import BLUE, ORANGE
 
-from ..fruits import watermelon
 from .buttons import caption, rimmed
-from .palette import BLUE, ORANGE
 
 GLOVE_EDGE = outline_of("#e8e0f0")
 GLOVE = (

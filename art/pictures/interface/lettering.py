@@ -1,9 +1,9 @@
 """The game's name in plump letters drawn by hand, with a flame for the dot of the i."""
 
 from kit import WHITE, darker, ellipse, fill, glint, group, lighter, line, outline_of, placed
+from pictures.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW
 
-from .palette import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, TEAL, YELLOW
-from .trimmings import flame
+from .trimmings import bold_flame
 
 WEIGHT = 16
 SPACING = 21
@@ -44,5 +44,5 @@ def game_title():
         letters.append(placed(_letter(path, shine, colour), *pose))
         x += width + SPACING
     backing = line("M-200 2H200", WHITE, 44)
-    word = [group(shadows, opacity=0.45), backing, rims, letters, flame(-156, -22, 0.66, 2)]
+    word = [group(shadows, opacity=0.45), backing, rims, letters, bold_flame(-156, -22, 0.66, 2)]
     return placed(word, -1, -0.5, 0.945)

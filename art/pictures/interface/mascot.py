@@ -4,9 +4,9 @@ from kit import (
     WHITE, circle, ellipse, fill, glint, group, line, mirrored, placed, polygon, rod, rounded_rect,
     solid,
 )
+from pictures.palette import BROWN, RED, STEEL, WOOD
 
-from .palette import BROWN, RED, STEEL, WOOD
-from .trimmings import cheeks, eye, flame, laugh
+from .trimmings import bold_flame, cheeks, eye, laugh
 
 PIT = "#3a2230"
 SAUSAGE = "#c9603a"
@@ -58,7 +58,7 @@ def little_grill(waving=False):
         solid(bowl, RED, glint("M-48 6q3 10 8 16", 4), face, shade=7, outline=3.5),
         solid(ellipse(0, -15, 61, 17), STEEL, shade=3, outline=3.5),
         solid(ellipse(0, -16, 51, 11), PIT, coals, bars, shade=0, outline=2),
-        flame(-27, -14, 0.62, -14),
-        flame(28, -14, 0.68, 14),
-        flame(0, -11, 1.08),
+        bold_flame(-27, -14, 0.62, -14),
+        bold_flame(28, -14, 0.68, 14),
+        bold_flame(0, -11, 1.08),
     )

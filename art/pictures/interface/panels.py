@@ -4,15 +4,16 @@ from kit import (
     WHITE, Picture, circle, clipped, ellipse, fill, glint, gradient, ground_shadow, group, line,
     mirrored, outline_of, placed, polygon, rod, rounded_rect, solid, text, wedges,
 )
+from pictures.motifs import bunting, cloud
+from pictures.palette import (
+    BLUE, BROWN, CORAL, GREEN, HAZE, HILL, LAWN, ORANGE, PAPER, PINK, PURPLE, RED, SKY, STEEL, TEAL,
+    WOOD, YELLOW,
+)
 
 from . import icons
 from .buttons import rimmed
 from .mascot import little_grill
-from .palette import (
-    BLUE, BROWN, CORAL, GREEN, HAZE, HILL, LAWN, ORANGE, PAPER, PINK, PURPLE, RED, SKY, STEEL, TEAL,
-    WOOD, YELLOW,
-)
-from .trimmings import bunting, cloud, daisy, gold_star, plump_heart, sparkle
+from .trimmings import daisy, gold_star, plump_heart, sparkle
 
 PANEL = (364, 400)
 
@@ -72,8 +73,8 @@ def _house():
 def going_home():
     return group(
         _sky(SKY, HAZE),
-        cloud(-20, -55, 0.7),
-        cloud(-112, -60, 0.5),
+        cloud(-20, -57, 0.38),
+        cloud(-112, -62, 0.27),
         _meadow(HILL, LAWN),
         ground_shadow(ellipse(-92, 68, 38, 5)),
         placed(little_grill(), -92, 18, 0.74),
@@ -131,8 +132,8 @@ def greeting():
     letter = [solid(rounded_rect(0, 0, 92, 60, 8), WHITE, flap), plump_heart(0, 6, 16, RED)]
     return group(
         _sky(SKY, HAZE),
-        cloud(-112, 40, 0.9),
-        cloud(112, 44, 0.8),
+        cloud(-112, 38, 0.49),
+        cloud(112, 42, 0.43),
         bunting(0, -53, 310, 12, 11, 17),
         placed(letter, 0, 10, 0.98, -7),
         plump_heart(-84, 4, 17, PINK, -16),

@@ -4,14 +4,15 @@ from kit import (
     INK, WHITE, Picture, circle, clipped, darker, fill, glint, gradient, ground_shadow, group, line,
     mirrored, mix, outline_of, placed, radial, ring_of, rounded_rect, solid, wedges,
 )
+from pictures.motifs import bunting
+from pictures.palette import GREEN, HAZE, ORANGE, PAPER, PARTY, PINK, PURPLE, RED, SKY, WOOD, YELLOW
 
 from . import icons
 from .banners import game_name
 from .buttons import caption, rimmed, round_button
-from .palette import GREEN, HAZE, ORANGE, PAPER, PARTY, PINK, PURPLE, RED, SKY, WOOD, YELLOW
 from .siblings import SIBLINGS
 from .title import ribbon
-from .trimmings import bunting, gold_star, hole, sparkle
+from .trimmings import gold_star, hole, sparkle
 
 # suffix: size of the panel, height of its heading, width of a row
 GAME_LISTS = {"": ((832, 676), 78, 386), "1": ((752, 1020), 82, 344)}
@@ -83,7 +84,10 @@ def present():
 def placeholder_icon(side, corner):
     tile = rounded_rect(0, 0, side, side, corner)
     return clipped(
-        tile, fill(tile, gradient(SKY, HAZE)), fill(wedges(8, side), WHITE, 0.35), placed(present(), y=2),
+        tile,
+        fill(tile, gradient(SKY, HAZE)),
+        fill(wedges(8, side), WHITE, 0.35),
+        placed(present(), y=2),
         sparkle(-36, -30, 7), sparkle(38, 24, 6),
     )
 

@@ -7,9 +7,12 @@ from typing import Callable
 from kit import (
     WHITE, circle, darker, ellipse, fill, glint, group, line, mirrored, placed, polygon, rod, solid,
 )
+from pictures.motifs import cloud
+from pictures.palette import (
+    BLUE, BROWN, CORAL, GREEN, MINT, ORANGE, PARTY, PINK, PURPLE, RED, YELLOW,
+)
 
-from .palette import BLUE, BROWN, CORAL, GREEN, MINT, ORANGE, PARTY, PINK, PURPLE, RED, YELLOW
-from .trimmings import EYE, cheeks, cloud, eye, gold_star, laugh, sparkle
+from .trimmings import EYE, cheeks, eye, gold_star, laugh, sparkle
 
 UNICORN = "#fff8fc"
 PENGUIN = "#46609c"
@@ -115,8 +118,8 @@ def _rainbow():
     arcs = zip((66, 57, 48, 39), (CORAL, YELLOW, MINT, BLUE))
     return group(
         [line(f"M{-r} 30a{r} {r} 0 0 1 {2 * r} 0", colour, 9.5) for r, colour in arcs],
-        cloud(-52, 30, 0.6),
-        cloud(52, 30, 0.6),
+        cloud(-52, 28, 0.32),
+        cloud(52, 28, 0.32),
     )
 
 
@@ -144,7 +147,7 @@ def _music():
 
 
 def _cloud_tuft(colour):
-    return group(cloud(0, -2, 0.95, 0.75), sparkle(22, -52, 7), sparkle(-20, -70, 4, colour))
+    return group(cloud(0, -4, 0.51, 0.75), sparkle(22, -52, 7), sparkle(-20, -70, 4, colour))
 
 
 def _snow_tuft(colour):

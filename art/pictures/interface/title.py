@@ -4,11 +4,11 @@ from kit import (
     Picture, circle, darker, glint, ground_shadow, group, lighter, line, mirrored, placed, polygon,
     solid,
 )
+from pictures.palette import BLUE, BROWN, GREEN, PURPLE, RED, STEEL, WOOD
 
 from .buttons import caption
 from .lettering import game_title
 from .mascot import fork, little_grill, spatula
-from .palette import BLUE, BROWN, GREEN, PURPLE, RED, STEEL, WOOD
 from .trimmings import gold_star
 
 BOARD = (630, 370)

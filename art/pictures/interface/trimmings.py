@@ -1,14 +1,10 @@
 """Small things that dress up panels, boards and banners."""
 
-import math
-from itertools import cycle
-
 from kit import (
-    WHITE, circle, ellipse, fill, glint, group, heart, line, mirrored, placed, polygon, ring_of,
-    rounded_rect, solid, star,
+    WHITE, circle, ellipse, fill, glint, group, heart, mirrored, placed, polygon, solid, star,
 )
-
-from .palette import ORANGE, PARTY, YELLOW
+from pictures.motifs import blossom
+from pictures.palette import ORANGE, YELLOW
 
 EYE = "#40202a"
 BLUSH = "#ff8f9c"
@@ -35,34 +31,15 @@ def plump_heart(x, y, r, colour, turn=0):
     return placed(solid(heart(0, 0, 24), colour, shine, shade=4, outline=3), x, y, r / 24, turn)
 
 
-def cloud(x, y, scale=1, opacity=1):
-    puffs = [circle(-20, 0, 15), circle(2, -8, 21), circle(24, 2, 13)]
-    puffs.append(rounded_rect(0, 7, 84, 18, 9))
-    return placed(group([fill(puff, WHITE) for puff in puffs], opacity=opacity), x, y, scale)
-
-
 def daisy(x, y, r):
-    petals = "".join(circle(px, py, r * 0.45) for px, py in ring_of(5, x, y, r * 0.6))
-    return fill(petals, WHITE) + fill(circle(x, y, r * 0.36), YELLOW)
+    return placed(blossom(), x, y, r / 15)
 
 
-def flame(x, y, scale=1, turn=0):
-    """Stands on (x, y), 54 tall."""
+def bold_flame(x, y, scale=1, turn=0):
+    """Outlined like a thing to touch. Stands on (x, y), 54 tall."""
     shape = "M0 0C-22 0 -24 -20 -14 -33q1 7 5 8C-11 -40 -4 -48 4 -54C2 -38 20 -34 20 -17Q20 0 0 0z"
     core = fill("M0 -3C-13 -3 -12 -16 1 -29C2 -20 11 -18 10 -11Q9 -3 0 -3z", "#ffe36a")
     return placed(solid(shape, ORANGE, core, shade=3, outline=3), x, y, scale, turn)
-
-
-def bunting(x, y, width, sag, count, size=22):
-    """A string of flags centred on x, with its ends at height y."""
-    flag = polygon([(-size / 2, 0), (size / 2, 0), (0, size * 1.1)], 2)
-    flags = []
-    for i, colour in zip(range(count), cycle(PARTY)):
-        along = (2 * i + 1) / count - 1
-        tilt = math.degrees(math.atan(-4 * sag * along / width))
-        drop = sag * (1 - along**2)
-        flags.append(placed(fill(flag, colour), x + along * width / 2, y + drop, rotate=tilt))
-    return group(flags, line(f"M{x - width / 2} {y}q{width / 2} {2 * sag} {width} 0", WHITE, 2.5))
 
 
 def eye(x, y, r=6):

@@ -4,8 +4,9 @@ from kit import (
     WHITE, Picture, circle, darker, ellipse, fill, glint, ground_shadow, group, lighter, line,
     placed, polygon, rod, rounded_rect, solid, star,
 )
+from pictures.palette import STEEL
 
-from .materials import GOLD, STEEL, TEAL, slab
+from .materials import GOLD, TEAL, slab
 
 WOOD = "#cf8a48"
 

@@ -3,18 +3,16 @@
 import random
 
 from kit import (
-    INK, Picture, circle, clipped, copies, ellipse, fill, glint, gradient, group, line, mirrored,
-    placed, polygon, radial, ring_of, rod, rounded_rect, solid,
+    INK, Picture, circle, clipped, copies, ellipse, fill, glint, group, line, mirrored, placed,
+    polygon, radial, ring_of, rod, rounded_rect, solid,
 )
-
-from .materials import ENAMEL, STEEL
+from pictures.motifs import flame
+from pictures.palette import EMBER, RED, STEEL
 
 PIT = ellipse(0, -3, 304, 110)
 SOOT = "#2b1a22"
 IRON = "#4a4854"
-EMBER = "#ff7a1e"
 COALS = ("#4b3a40", "#3d3038", "#57434a")
-FLAME = "M0 14c-24 0-26-26-12-42c2 8 6 10 8 10c-4-18 4-32 14-40c-2 20 16 28 16 50c0 14-12 22-26 22z"
 FLAMES = (
     (-226, 8, 0.95),
     (-160, 62, 0.85),
@@ -26,12 +24,6 @@ FLAMES = (
     (196, -4, 1),
     (250, 32, 0.62),
 )
-
-
-def flame():
-    """One tongue of fire with its yellow heart."""
-    outer = fill(FLAME, gradient("#ff6a1e", "#ffa226"))
-    return outer + placed(fill(FLAME, "#ffe066"), 0, 5, 0.56)
 
 
 def coal(chance):
@@ -69,7 +61,7 @@ def thermometer():
     return group(
         solid(ellipse(0, 0, 31, 27), "#f4f1ea", shade=4),
         line("M-18 6a19 17 0 0 1 36 0", "#ffb02e", 6),
-        line("M12-4q5 4 6 10", ENAMEL, 6),
+        line("M12-4q5 4 6 10", RED, 6),
         line("M0 8l8-17", "#4a2418", 4),
         fill(circle(0, 8, 4.5), "#4a2418"),
     )
@@ -88,7 +80,7 @@ def kettle():
     return group(
         stand(),
         mirrored(rod("M314 14q36 2 28 38q-6 20-46 24", STEEL, 9, edge=IRON)),
-        solid(body, ENAMEL, under_rim, shade=22, outline=5),
+        solid(body, RED, under_rim, shade=22, outline=5),
         glint("M-270 110q40 62 116 92M-122 214l14 4", 12, 0.35),
         placed(thermometer(), 0, 196),
         solid(ellipse(0, 0, 330, 128), STEEL, outline=5),

@@ -2,12 +2,9 @@
 
 from kit import darker, group, outline_of, placed, solid
 
-STEEL = "#c3cdd9"
-ENAMEL = "#ee4438"
 CHINA = "#fffdf7"
 LABEL = "#fff7e0"
 GLASS = "#bfe9f5"
-LEAF = "#4cb84a"
 TEAL = "#35bfb0"
 GOLD = "#ffc23a"
 

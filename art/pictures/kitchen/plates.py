@@ -6,13 +6,15 @@ from kit import (
     WHITE, Picture, darker, ellipse, fill, glint, ground_shadow, group, heart, lighter, line, mix,
     placed, polygon, ring_of, shaded, solid, specks, star,
 )
+from pictures.motifs import blossom
+from pictures.palette import LEAF
 
-from .materials import CHINA, GOLD, LEAF, slab
+from .materials import CHINA, slab
 
 SPOT = specks([(0, 0)], WHITE, 5)
 STAR = fill(star(0, 0, 9, rounding=2), WHITE)
 HEART = fill(heart(0, 0, 7), WHITE)
-DAISY = specks(ring_of(5, 0, 0, 5.5), WHITE, 3.8) + specks([(0, 0)], GOLD, 3.2)
+DAISY = placed(blossom(), scale=0.58)
 
 
 def scalloped(rx, ry, lobes, bulge):

@@ -2,11 +2,11 @@
 
 from kit import (
     Picture, circle, darker, ellipse, fill, glint, gradient, ground_shadow, group, lighter, line,
-    placed, rounded_rect, solid, star,
+    placed, rounded_rect, solid,
 )
+from pictures.motifs import flame, tomato
 
-from .grill import flame
-from .materials import CHINA, GLASS, GOLD, LABEL, LEAF
+from .materials import CHINA, GLASS, GOLD, LABEL
 
 MARINADE = "#a8431e"
 KETCHUP = "#e8302a"
@@ -56,16 +56,6 @@ def stream(sway):
         solid(ribbon, MARINADE, shine, shade=3, outline=2.5),
         placed(drop, 13 * sway, 38, 1, 200 * sway),
         placed(drop, -13 * sway, 51, 0.8, 150 * sway),
-    )
-
-
-def tomato():
-    """The picture on the ketchup."""
-    leaves = solid(star(0, 0, 14, inner=0.4, rounding=2), LEAF, shade=0, outline=2)
-    return group(
-        solid(ellipse(0, 2, 22, 19), KETCHUP, shade=4, outline=2.5),
-        placed(leaves, 0, -14, (1, 0.65)),
-        glint("M-15 1q1-5 4-7", 3),
     )
 
 

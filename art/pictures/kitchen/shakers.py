@@ -1,11 +1,13 @@
 """The five shakers, each with a picture of what is in it, and the grains they shed."""
 
 from kit import (
-    INK, WHITE, Picture, circle, darker, ellipse, fill, glint, group, lighter, line, placed,
-    polygon, radial, rod, rounded_rect, scatter, solid, specks,
+    INK, WHITE, Picture, circle, darker, ellipse, fill, glint, group, lighter, placed, polygon,
+    radial, rod, rounded_rect, scatter, solid, specks,
 )
+from pictures.motifs import garlic_bulb
+from pictures.palette import LEAF
 
-from .materials import GLASS, LABEL, LEAF
+from .materials import GLASS, LABEL
 
 JAR = "M-34-44C-40-10-58 20-58 60q0 32 30 32h56q30 0 30-32C58 20 40-10 34-44z"
 CHILI = "#ea3a2a"
@@ -51,13 +53,6 @@ def chili_pod():
         solid("M2-12q4-9 13-6q6 3 6 10l-7-3l-5 2l-2-4z", LEAF, shade=0, outline=2),
         glint("M7-3q-2 8-8 13", 2.5),
     )
-
-
-def garlic_bulb():
-    """A plump bulb of cloves."""
-    bulb = "M-4-24h8q0 10 9 16c16 10 11 29-6 29h-14c-17 0-22-19-6-29q9-6 9-16z"
-    cloves = line("M-2-10q-16 18-6 30M2-10q16 18 6 30M0-2v22", "#c9a3c8", 2)
-    return solid(bulb, "#fffaf2", cloves, shade=4, outline=2.5)
 
 
 def shaker(cap, powder, label, emblem):

@@ -1,16 +1,15 @@
 """The grater with its cheese, the lemon, and the heaps that fill the small bowl."""
 
 from kit import (
-    WHITE, Picture, darker, ellipse, fill, glint, group, line, placed, polygon, ring_of, rod,
+    CREAM, WHITE, Picture, darker, ellipse, fill, glint, group, line, placed, polygon, ring_of, rod,
     rounded_rect, solid, specks,
 )
+from pictures.palette import LEAF, LEMON, STEEL
 
-from .materials import LEAF, STEEL, TEAL
+from .materials import TEAL
 from .shakers import cube
 
 CHEESE = "#ffc93c"
-LEMON = "#ffd21e"
-PITH = "#fffbe0"
 CAPSICUMS = (LEAF, "#f0483e", LEAF, "#ffc93c", "#6fcf4a")
 DICE = (
     (0, -34),
@@ -79,11 +78,11 @@ def lemon_half():
         solid(rind, LEMON, pores, shade=8),
         glint("M-44 31q5 9 13 15", 4),
         solid(ellipse(0, 0, 57, 37), LEMON, shade=0),
-        fill(ellipse(0, 0, 51, 32), PITH),
+        fill(ellipse(0, 0, 51, 32), CREAM),
         solid(ellipse(0, 0, 45, 27), "#ffdf33", shade=0, outline=0),
-        line(segments, PITH, 3.5),
+        line(segments, CREAM, 3.5),
         line(pulp, WHITE, 2.5, 0.7),
-        fill(ellipse(0, 0, 6, 4), PITH),
+        fill(ellipse(0, 0, 6, 4), CREAM),
     )
     return placed(half, -3, -15, (1.12, 1.04), -12)
 

@@ -7,7 +7,7 @@ from .garden import (
     LILAC, PINK, apple_tree, birdhouse, blossom, butterfly, daisy, fence, grass_clump, hedge, lawn,
     sunflower, tulip,
 )
-from .sky import birds, bunting, clouds, glow, hills, rays, sky
+from .sky import birds, clouds, glow, hills, rays, sky, swags
 from .stage import HEIGHT, band, on_screen
 from .tables import title_table
 
@@ -65,7 +65,7 @@ def cooking_yard():
         backyard(490, behind, sunflowers(80, 490, taller=56)),
         [placed(blossom(), *spot) for spot in ((40, 600), (140, 640), (92, 560, 0.75))],
         placed(butterfly(PINK), 222, 300, 0.9, 20),
-        bunting(),
+        swags(),
     )
 
 
@@ -78,7 +78,7 @@ def title_yard():
     ]
     return group(
         backyard(420, behind, sunflowers(900, 424)),
-        bunting(),
+        swags(),
         title_table(),
         ground_shadow(ellipse(790, 770, 200, 40), 0.14),
         placed(kettle(), *TITLE_COALS, TITLE_GRILL_SCALE),
@@ -95,7 +95,7 @@ def party_yard():
         placed(apple_tree(LIGHT_TREE), 812, 300, 0.8),
         placed(birdhouse(), 620, 330, 0.85),
     ]
-    return group(backyard(330, behind, sunflowers(360, 330)), bunting(10, 28))
+    return group(backyard(330, behind, sunflowers(360, 330)), swags(10, 28))
 
 
 def sunrise():

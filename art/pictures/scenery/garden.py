@@ -4,15 +4,15 @@ import random
 
 from kit import (
     WHITE, circle, copies, darker, ellipse, fill, gradient, group, lighter, line, mirrored, mix,
-    placed, polygon, ring_of, scatter, shaded, specks,
+    placed, polygon, scatter, shaded, specks,
 )
+from pictures.motifs import blossom
 
 from .stage import HEIGHT, WIDTH, band
 
 BARK = "#b07c54"
 PAINT = "#fff3dc"
 GRASS = "#46a23f"
-POLLEN = "#ffc531"
 PINK, LILAC = "#ff9db8", "#c3a6fa"
 
 
@@ -48,11 +48,6 @@ def fence():
     picket += fill(circle(-3, -97, 2.2) + circle(-3, -42, 2.2), "#e0c79c")
     rails = fill(band(-105, -89) + band(-50, -34), "#e6cfa8")
     return rails + group(placed(picket, x) for x in range(11, WIDTH + 30, 56))
-
-
-def blossom(colour=WHITE):
-    """A five-petalled flower head."""
-    return specks(ring_of(5, 0, 0, 9.5), colour, 6.5) + fill(circle(0, 0, 5.5), POLLEN)
 
 
 def hedge():

@@ -1,11 +1,11 @@
 """Everything above the fence: sunshine, clouds, hills and bunting."""
 
 from kit import (
-    WHITE, circle, clipped, copies, darker, ellipse, fill, gradient, group, line, placed, polygon,
-    radial, shaded, wedges,
+    WHITE, circle, clipped, copies, ellipse, fill, gradient, group, line, placed, radial, wedges,
 )
+from pictures.motifs import bunting, cloud
 
-from .stage import PARTY_COLOURS, WIDTH, band
+from .stage import WIDTH, band
 
 SUNLIGHT = "#fff8c8"
 
@@ -27,15 +27,9 @@ def sky(horizon):
     return blue + placed([rays(16, 760, 0.26), glow(250)], 10, -10)
 
 
-def cloud():
-    """A puffy cloud with a flat, shaded underside."""
-    shape = "M-62 36c-30 0-28-42 4-42q6 0 12 2c4-40 74-42 86-6c40-12 64 46 22 46z"
-    return shaded(shape, WHITE, "#e2f3fd", (-4, -8))
-
-
 def clouds(*spots):
     """A cloud at every (x, y, scale)."""
-    return copies(cloud(), *spots)
+    return group(cloud(*spot) for spot in spots)
 
 
 def birds():
@@ -57,17 +51,6 @@ def hills(horizon):
     return placed(ranges, 0, horizon)
 
 
-def bunting(top=20, sag=36):
-    """Two swags of pennants across the screen."""
-    span = WIDTH / 2
-    swag = [line(f"M0 0q{span / 2} {2 * sag} {span} 0", WHITE, 3)]
-    for i in range(8):
-        along, colour = (i + 0.5) / 8, PARTY_COLOURS[i % 4]
-        pennant = group(
-            fill(polygon([(-22, 0), (22, 0), (0, 47)], 3), colour),
-            fill("M12 0h9L0 45z", darker(colour), 0.35),
-            fill(circle(-1, 15, 5), WHITE, 0.6),
-        )
-        tilt = sag * (1 - 2 * along) * 0.44
-        swag.append(placed(pennant, along * span, 4 * sag * along * (1 - along), 1, tilt))
-    return placed(swag, 0, top) + placed(swag, span, top)
+def swags(top=20, sag=36):
+    """Two strings of bunting across the screen."""
+    return group(bunting(WIDTH * share, top, WIDTH / 2, sag, 8) for share in (0.25, 0.75))

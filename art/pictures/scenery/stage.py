@@ -3,7 +3,6 @@
 from kit import Picture, placed, rounded_rect
 
 WIDTH, HEIGHT = 1024, 768
-PARTY_COLOURS = ("#ff6b6b", "#ffd23e", "#5fd0a0", "#a887f5")
 
 
 def band(top, bottom):

@@ -1,8 +1,8 @@
 """Side dishes that are spooned from a bowl."""
 
 from kit import (
-    CREAM, WHITE, circle, copies, darker, ellipse, fill, glint, group, heart, lighter, line, placed,
-    polygon, puffy, ring_of, scatter, solid, specks, star,
+    CREAM, WHITE, circle, copies, darker, ellipse, fill, glint, group, heart, lighter, line,
+    mirrored, placed, polygon, puffy, ring_of, scatter, solid, specks, star,
 )
 
 from .parts import (
@@ -75,17 +75,23 @@ def beans():
 
 
 def coleslaw():
-    colours = ("#fffbe6", CABBAGE, "#c9eb8f", ORANGE, "#fffbe6")
-    places = scatter(44, 0, -7, 38, 26, seed=5) + [(x, 10) for x in range(-42, 43, 12)]
-    places.sort(key=lambda place: place[1])
-    shreds = [
-        placed(tube("M-13 2Q0 -6 13 2", colours[i % 5], 4.4, 1.3), x, y, 1, i * 47 % 110 - 55)
-        for i, (x, y) in enumerate(places)
+    """A creamy mound with a few bold shreds, and the cabbage and carrot they come from."""
+    def shreds(colour, *places):
+        return copies(tube("M-12 2Q0 -6 12 2", colour, 5, 1.6), *places)
+
+    mound = puffy([(-52, 14), (-46, -8), (-26, -22), (0, -27), (26, -22), (46, -8), (52, 14)], 0.8)
+    ridges = line("M-7 -8h6M2 2h5M-5 12h5", darker(ORANGE, 0.3), 2)
+    carrot = [
+        copies(leaf(), (0, -17, 0.7, -28), (0, -17, 0.7, 28)),
+        solid("M-11 -12C-11 -22 11 -22 11 -12L4 30H-4z", ORANGE, ridges, shade=3, outline=3),
     ]
     food = [
-        solid(MOUND, "#eef5cc", outline=3),
-        shreds,
-        copies(leaf(), (2, -36, 0.8, -35), (2, -36, 0.9, 35)),
+        placed(_lettuce(CABBAGE), -27, -28, 1.1, -24),
+        placed(carrot, 31, -28, 1, 28),
+        solid(mound, "#fbfbdc", outline=3),
+        shreds("#b4e07a", (-2, -16, 1, 8), (-34, 6, 1, -20), (32, 8, 1, 15)),
+        shreds(CABBAGE, (-22, -7, 1, -28), (8, 10, 1, -12)),
+        shreds(ORANGE, (20, -6, 1, 30), (-12, 6, 1, 28)),
     ]
     return bowl(VIOLET, food, [fill(star(x, y, 6.5, rounding=1), CREAM) for x, y in PATTERN_ROW])
 
@@ -130,19 +136,15 @@ def mash():
 
 
 def macaroni():
-    pasta = "#ffe27a"
-    bend = "M-14 7A14 15 0 0 1 14 7H4A4 5 0 0 0 -4 7z"
-    hole = solid(ellipse(0, 0, 5, 3.4), pasta, fill(ellipse(0, 0, 2.8, 1.6), "#a85f18"), shade=0,
-                 outline=1.8)
-    elbow = solid(bend, pasta, glint("M-9 0q2 -4 6 -4", 2, 0.9), shade=2, outline=2)
-    elbow += copies(hole, (-9, 7), (9, 7))
-    places = [(-14, -30, -25), (16, -29, 30), (-32, -11, -50), (0, -12, 8), (32, -10, 55),
-              (-41, 9, -15), (-15, 8, 30), (15, 8, -25), (41, 9, 20)]
-    food = [
-        solid(MOUND, "#f9ae24", outline=3),
-        copies(elbow, *((x, y, 1.08, turn) for x, y, turn in places)),
-        copies(leaf(), (0, -38, 0.7, -50), (0, -38, 0.8, 25)),
-    ]
+    """A few big elbows, each with its open ends showing, in cheese sauce."""
+    pasta = "#ffe066"
+    bend = "M-20 6A20 19 0 0 1 20 6H6A6 6 0 0 0 -6 6z"
+    hollow = fill(ellipse(13, 6, 4, 1.8), "#d9821f")
+    end = solid(ellipse(13, 6, 7, 4.2), pasta, hollow, shade=0, outline=2)
+    shine = glint("M-12 -3q3 -5 9 -6", 2.6, 0.9)
+    elbow = solid(bend, pasta, shine, shade=3, outline=2.4) + mirrored(end)
+    places = ((2, -33, 1.2, 16), (-29, -3, 1.15, -38), (26, 2, 1.15, 158))
+    food = [solid(MOUND, "#f9a01e", outline=3), copies(elbow, *places)]
     diamond = fill(polygon(ring_of(4, 0, 0, 6.5), 1), CREAM)
     return bowl(RED, food, copies(diamond, *PATTERN_ROW), rim=8)
 

@@ -4,8 +4,8 @@ from kit import (
     WHITE, copies, darker, ellipse, fill, glint, group, lighter, line, outline_of, placed, polygon,
     puffy, ring_of, scatter, solid, specks,
 )
+from pictures.fruits import kiwi_slice, orange_slice
 
-from ..fruits import kiwi_slice, orange_slice
 from .garnish import BERRY_RED, blueberry, cherry, strawberry
 from .parts import (
     BLUE, CHOCOLATE, CRUST, MINT, PINK, SPONGE, VIOLET, WHIPPED, YELLOW, butter, drum, flecks, leaf,

@@ -10,8 +10,8 @@ from kit import (
     WHITE, Picture, circle, clipped, copies, darker, ellipse, fill, glint, gradient, ground_shadow,
     group, lighter, line, placed, rounded_rect, scatter, specks,
 )
+from pictures import fruits
 
-from .. import fruits
 from .garnish import chocolate_piece, strawberry
 from .parts import YELLOW, leaf, tube
 

@@ -1,8 +1,8 @@
 """Small things that top a dessert or float in a drink."""
 
 from kit import copies, fill, lighter, placed, ring_of, rounded_rect, solid, star
+from pictures import fruits
 
-from .. import fruits
 from .parts import CHOCOLATE, bead, tube
 
 BERRY_RED = "#f23a4c"

@@ -6,6 +6,7 @@ from kit import (
     WHITE, circle, darker, ellipse, fill, glint, ground_shadow, group, lighter, line, outline_of,
     placed, scatter, solid,
 )
+from pictures import fruits
 
 RED = "#f2503f"
 ORANGE = "#ff9a2e"
@@ -77,10 +78,9 @@ def herbs(count, x, y, rx, ry):
     return flecks(scatter(count, x, y, rx, ry, seed=count), HERB, length=2.5, width=2.8)
 
 
-def leaf(colour=GREEN):
+def leaf():
     """Grows upwards from the origin."""
-    vein = line("M0 -2v-15", darker(colour, 0.3), 1.8)
-    return solid("M0 0C-13 -5 -10 -18 0 -25C10 -18 13 -5 0 0z", colour, vein, shade=3, outline=2.5)
+    return fruits.leaf(0, 0, 26, -90)
 
 
 def butter():

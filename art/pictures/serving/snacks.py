@@ -4,6 +4,7 @@ from kit import (
     CREAM, WHITE, clipped, copies, darker, ellipse, fill, glint, group, lighter, line, outline_of,
     placed, puffy, radial, ring_of, rounded_rect, scatter, solid, specks, star,
 )
+from pictures.motifs import garlic_bulb
 
 from .parts import (
     BLUE, CHINA, CRUST, GREEN, ORANGE, RED, VIOLET, WHIPPED, YELLOW, butter, drum, flecks, herbs,
@@ -105,17 +106,11 @@ def _bread_slice():
     return crust + solid(shape, CRUST, crumb, shade=0, outline=3)
 
 
-def _garlic():
-    bulb = "M-3 -24L4 -25C4 -12 21 -10 21 4C21 20 -21 20 -21 4C-21 -10 -3 -12 -3 -24z"
-    cloves = line("M-1 -13C-12 -2 -12 8 -6 15M2 -13C11 -2 12 8 6 15", "#c9a4c4", 2.2)
-    return solid(bulb, "#fff8f4", cloves, shade=3, outline=3)
-
-
 def garlic_bread():
     return group(
         plate("#ff8f7a"),
         copies(_bread_slice(), (20, -26, 1.12, 22), (2, -6, 1.12, 8), (-24, 17, 1.1, -8)),
-        placed(_garlic(), 42, 30, 1.1, 8),
+        placed(garlic_bulb(), 42, 27, 1.1, 8),
     )
 
 

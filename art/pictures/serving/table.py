@@ -1,9 +1,9 @@
 """The buttons that choose a course, and the bite that is taken out of the meal."""
 
 from kit import Picture, fill, group, placed, puffy, ring_of
+from pictures import fruits
+from pictures.interface.buttons import rimmed
 
-from .. import fruits
-from ..interface.buttons import rimmed
 from . import cakes, drinks, snacks
 from .parts import BLUE, MINT, VIOLET, YELLOW
 

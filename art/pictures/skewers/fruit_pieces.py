@@ -27,7 +27,8 @@ def pineapple(flesh):
 
 
 def strawberry(flesh):
-    return Piece(fruits.STRAWBERRY, fruits.strawberry(flesh), scale=1.45, rotate=50, x=-1, y=3)
+    body, top = fruits.strawberry_body(flesh), fruits.strawberry_top()
+    return Piece(fruits.STRAWBERRY, body, top=top, scale=1.45, rotate=50, x=-1, y=3)
 
 
 def apple(flesh):
@@ -40,7 +41,7 @@ def apple(flesh):
     ]
     half = solid(fruits.APPLE, flesh, inside, shade=4, outline=3.2, edge=outline_of(RED))
     skin = placed(solid(fruits.APPLE, RED, outline=3.2), 9, 0)
-    return Piece(fruits.APPLE, skin, half, fruits.apple_top(), scale=1.19, x=-5, y=1)
+    return Piece(fruits.APPLE, skin, half, top=fruits.apple_top(), scale=1.19, x=-5, y=1)
 
 
 def banana(flesh):
@@ -61,7 +62,7 @@ def peach(flesh):
     inside = [blush(-6, 3, 31), stone, line(half, BLUSH, 9), glint("M-43-6q1-16 12-23", 4)]
     skin = placed(solid(half, "#ff7a64", shade=4), 12, 0)
     face = solid(half, flesh, inside, shade=4, edge=outline_of(BLUSH))
-    return Piece(half, skin, face, leaf(-4, -41, 36, -6))
+    return Piece(half, skin, face, top=leaf(-4, -41, 36, -6))
 
 
 def watermelon(flesh):
@@ -89,7 +90,7 @@ def grapes(flesh):
     spots = ((41, 2), (20, -13), (20, 16), (-3, -27), (-3, 30), (-27, -16), (-27, 16), (-3, 1))
     berries = [ball(x, y, 16.5, lighter(flesh, 0.08 * (i % 2))) for i, (x, y) in enumerate(spots)]
     top = [stalk("M-36 0q-10-2-18 3", width=5), leaf(-42, -2, 40, -84)]
-    return Piece(circles(spots, 16), berries, top)
+    return Piece(circles(spots, 16), berries, top=top)
 
 
 FRUITS = (

@@ -2,9 +2,10 @@
 
 from kit import (
     CREAM, circle, darker, dashes, ellipse, fill, glint, lighter, line, mirrored, mix, outline_of,
-    placed, polygon, ring_of, scatter, solid, specks,
+    placed, polygon, puffy, radial, ring_of, scatter, solid, specks,
 )
-from pictures.fruits import LEAF, PIP, lattice, shine
+from pictures.fruits import PIP, lattice, leaf, shine
+from pictures.palette import TOMATO
 
 from .piece import Ingredient, Piece, drum, thick_slice
 
@@ -52,15 +53,20 @@ def shrimp(flesh):
 
 
 def meatball(flesh):
-    rim = ring_of(13, 0, 0, 55, 50, start=-90 + 360 / 13)
-    lump = "M0-50" + "".join(f"A27 27 0 0 1 {x:.1f} {y:.1f}" for x, y in rim) + "z"
-    mince = scatter(22, -2, 0, 47, 42, seed=3)
+    """A knobbly ball under a spoonful of tomato sauce and a sprig of basil."""
+    rim = enumerate(ring_of(15, 0, 4, 53, 46))
+    lump = puffy([(x + (0, 2, -1)[i % 3], y + (1, -1)[i % 2]) for i, (x, y) in rim], 0.8)
+    mince = scatter(20, -3, 10, 45, 35, seed=3)
     details = [
-        specks([(x + 1.5, y + 2) for x, y in mince], darker(flesh, 0.16), 5),
-        specks(mince, lighter(flesh, 0.16), 4.6),
-        dashes(scatter(7, 0, 0, 40, 36, seed=8), "l3-2", darker(LEAF, 0.1), 4),
+        fill(circle(-14, -4, 42), radial((CREAM, 0.4), (CREAM, 0))),
+        dashes(mince[::2], "q3 5 8 1", darker(flesh, 0.35), 2.8),
+        dashes(mince[1::2], "q2-4 6-2", lighter(flesh, 0.45), 2.8),
     ]
-    return Piece(lump, solid(lump, flesh, details, shine(-2, -2, 52), shade=10))
+    pour = "M-38-27C-26-50 26-50 39-26C44-14 34-10 29-15C24-19 22-12 22-6C22 5 7 5 7-6"
+    pour += "C7-17-4-19-8-12C-12-5-22-6-23-14C-24-20-42-12-38-27z"
+    sauce = solid(pour, TOMATO, glint("M-27-27q5-7 13-9", 4), shade=4, outline=3)
+    basil = [leaf(2, -36, 25, -24), leaf(2, -36, 21, 208)]
+    return Piece(lump, solid(lump, flesh, details, shade=13), top=[sauce, basil])
 
 
 def sausage(flesh):
@@ -139,7 +145,7 @@ MEATS = (
     Ingredient(beef, "#e04a5c", "#a9623c"),
     Ingredient(chicken, "#ffc4ae", "#eda044"),
     Ingredient(shrimp, "#ffa88e", "#ff8544"),
-    Ingredient(meatball, "#cc7864", "#a86a40"),
+    Ingredient(meatball, "#bf7658", "#9c5c34"),
     Ingredient(sausage, "#f28c7c", "#cc6236"),
     Ingredient(bacon_roll, "#ee6676", "#c44e34"),
     Ingredient(salmon, "#ff8457", "#f7a472"),

@@ -6,6 +6,7 @@ from kit import (
     CREAM, WHITE, Picture, copies, darker, ellipse, fill, glint, ground_shadow, group, lighter,
     line, placed, rounded_rect, solid, star,
 )
+from pictures.palette import YELLOW
 
 from .fruit_pieces import FRUITS
 from .meats import MEATS
@@ -13,7 +14,6 @@ from .piece import Stage
 from .vegetables import VEGETABLES
 
 TAB_SIZE = (300, 84)
-GOLD = "#ffd83d"
 # Where the pieces of a heap lie, from back to front: x, y, scale, turn.
 HEAP = (
     (0, -46, 0.68, 8), (-48, -30, 0.7, -14), (48, -30, 0.7, 12), (0, -16, 0.7, 20),
@@ -63,10 +63,10 @@ def tab(category, selected):
         placed(category.ingredients[number - 1].at(Stage.RAW), x, -2, 0.52)
         for number, x in zip(category.emblems, (-66, 0, 66))
     ]
-    stars = [solid(star(x, -1, 14, rounding=2), GOLD, shade=2, outline=2.5) for x in (-120, 120)]
+    stars = [solid(star(x, -1, 14, rounding=2), YELLOW, shade=2, outline=2.5) for x in (-120, 120)]
     return group(
         placed(ground_shadow(rim), 0, 5),
-        fill(rim, GOLD if selected else WHITE),
+        fill(rim, YELLOW if selected else WHITE),
         button,
         pieces,
         stars if selected else "",

@@ -21,18 +21,24 @@ class Stage(IntEnum):
 
 
 class Piece:
-    """Drawings, and the outline of the `face` among them that takes the grill's marks."""
+    """Drawings, and the outline of the `face` among them that takes the grill's marks.
 
-    def __init__(self, face, *drawings, scale=1, rotate=0, x=0, y=0):
+    The `top`, such as leaves and a stalk, lies over the marks.
+    """
+
+    def __init__(self, face, *drawings, top=(), scale=1, rotate=0, x=0, y=0):
         self._face = face
         self._pose = (x, y, scale, rotate)
-        self.drawing = placed(drawings, *self._pose)
+        self._body = placed(drawings, *self._pose)
+        self._top = placed(top, *self._pose)
+        self.drawing = self._body + self._top
 
-    def on_face(self, *marks):
-        """Marks cut to the face; they keep their size and slant however the piece is turned."""
+    def cooked(self, tint, *marks):
+        """Tinted and marked; the marks keep their size and slant however the piece is turned."""
         _, _, scale, rotate = self._pose
         upright = placed(marks, scale=1 / scale, rotate=-rotate)
-        return placed(clipped(self._face, upright), *self._pose)
+        on_face = placed(clipped(self._face, upright), *self._pose)
+        return _filtered(*tint, self._body) + on_face + _filtered(*tint, self._top)
 
 
 @dataclass(frozen=True)
@@ -60,14 +66,15 @@ def thick_slice(side, face):
 
 
 def _filtered(name, effects, drawing):
-    region = 'x="-15%" y="-15%" width="130%" height="130%" color-interpolation-filters="sRGB"'
-    return f'<filter id="{name}" {region}>{effects}</filter><g filter="url(#{name})">{drawing}</g>'
+    region = 'filterUnits="userSpaceOnUse" x="-70" y="-70" width="140" height="140"'
+    definition = f'<filter id="{name}" {region} color-interpolation-filters="sRGB">{effects}'
+    return f'{definition}</filter><g filter="url(#{name})">{drawing}</g>'
 
 
-def _recoloured(name, red, green, blue, drawing):
+def _tint(name, red, green, blue):
     """Each channel is given as its shares of red, green and blue, and an amount to add."""
     rows = " ".join(f"{r} {g} {b} 0 {plus}" for r, g, b, plus in (red, green, blue))
-    return _filtered(name, f'<feColorMatrix values="{rows} 0 0 0 1 0"/>', drawing)
+    return name, f'<feColorMatrix values="{rows} 0 0 0 1 0"/>'
 
 
 def _bars(colour, width, opacity):
@@ -89,27 +96,24 @@ def _raw(piece):
 
 
 def _browning(piece):
-    warmed = _recoloured("warm", (1, 0, 0, 0), (0, 0.96, 0, 0), (0, 0, 0.87, 0), piece.drawing)
-    return warmed + piece.on_face(_bars("#9a4a1c", 6, 0.35))
+    warmed = _tint("warm", (1, 0, 0, 0), (0, 0.96, 0, 0), (0, 0, 0.87, 0))
+    return piece.cooked(warmed, _bars("#9a4a1c", 6, 0.35))
 
 
 def _grilled(piece):
-    toasted = _recoloured(
-        "toast", (0.95, 0.06, 0, 0), (0.03, 0.9, 0, 0), (0, 0.03, 0.74, 0), piece.drawing
-    )
+    toasted = _tint("toast", (0.95, 0.06, 0, 0), (0.03, 0.9, 0, 0), (0, 0.03, 0.74, 0))
     crust = fill("M-66-62H66V62H-66z", radial((SEAR, 0), (SEAR, 0), (SEAR, 0.3)))
     juice = glint("M-13-8l3-9M15 2l2-6", 3, 0.55)
-    return toasted + piece.on_face(crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 7, 0.72), juice)
+    return piece.cooked(toasted, crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 7, 0.72), juice)
 
 
 def _burnt(piece):
-    charred = _recoloured(
-        "char", (0.2, 0.2, 0.03, 0.06), (0.08, 0.24, 0.03, 0.03), (0.06, 0.17, 0.08, 0.05),
-        piece.drawing,
-    )  # fmt: skip
-    marks = piece.on_face(_bars(SOOT, 8, 0.8), specks(scatter(12, 0, 0, 44, 38), ASH, 1.4))
+    charred = _tint(
+        "char", (0.2, 0.2, 0.03, 0.06), (0.08, 0.24, 0.03, 0.03), (0.06, 0.17, 0.08, 0.05)
+    )
+    burnt = piece.cooked(charred, _bars(SOOT, 8, 0.8), specks(scatter(12, 0, 0, 44, 38), ASH, 1.4))
     wisps = "".join(f"M{x} {y}q-7-6 0-12t0-12" for x, y in ((-26, -24), (0, -28), (26, -24)))
-    return group(placed([charred, marks], 0, 3, (0.98, 0.88)), line(wisps, SMOKE, 5, 0.85))
+    return group(placed(burnt, 0, 3, (0.98, 0.88)), line(wisps, SMOKE, 5, 0.85))
 
 
 _STAGES = {

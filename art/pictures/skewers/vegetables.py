@@ -16,7 +16,8 @@ def tomato(flesh):
     creases = line("M-14-30q-10 6-13 16M16-30q10 6 13 16", darker(flesh, 0.18), 3)
     sepals = solid(star(0, 0, 32, inner=0.36, rounding=3), LEAF, shade=3, outline=4)
     body = solid(skin, flesh, creases, shine(-6, 6, 54), shade=9)
-    return Piece(skin, body, placed(sepals, 0, -33, (1, -0.6)), stalk("M0-35q-1-9 5-14", LEAF, 5))
+    top = [placed(sepals, 0, -33, (1, -0.6)), stalk("M0-35q-1-9 5-14", LEAF, 5)]
+    return Piece(skin, body, top=top)
 
 
 def mushroom(flesh):
@@ -43,7 +44,7 @@ def capsicum(flesh):
     lobes = line("M-12-30C-30-18-24 24-17 43M12-30C30-18 24 24 17 43", darker(flesh, 0.3), 3)
     body = solid(skin, flesh, lobes, glint("M-45-6q-2-18 12-22M-10-12q-3 8-2 18"), shade=8)
     collar = solid(blob([(-18, -34), (0, -40), (18, -34), (8, -27), (-8, -27)]), RIND, shade=2)
-    return Piece(skin, body, collar, stalk("M0-34q-1-12 11-13", RIND, 7))
+    return Piece(skin, body, top=[collar, stalk("M0-34q-1-12 11-13", RIND, 7)])
 
 
 def courgette(flesh):
@@ -91,7 +92,7 @@ def aubergine(flesh):
     skin += "C4-22 12-36 28-38z"
     cap = "M38-42C24-46 12-38 8-27Q18-26 24-28Q20-18 23-10Q32-13 37-20Q40-9 49-4C58-16 54-36 38-42z"
     body = solid(skin, flesh, glint("M-44 12q1-16 18-20M-14-10l5-1"), shade=8)
-    return Piece(skin, body, stalk("M42-35q6-4 8-12", LEAF, 6), solid(cap, LEAF, shade=3))
+    return Piece(skin, body, top=[stalk("M42-35q6-4 8-12", LEAF, 6), solid(cap, LEAF, shade=3)])
 
 
 def potato(flesh):
@@ -109,7 +110,7 @@ def pumpkin(flesh):
     stem = solid("M-9-30Q-4-40-7-48L6-52Q6-38 10-30Q0-25-9-30z", RIND, shade=3, outline=3.5)
     body = [solid(lobe, flesh, shade=5, outline=3.5) for lobe in lobes]
     gleam = glint("M-49 2q0-12 6-19M-8-6q0-9 3-15", 4)
-    return Piece("".join(lobes), body, gleam, leaf(6, -34, 32, -14), stem)
+    return Piece("".join(lobes), body, gleam, top=[leaf(6, -34, 32, -14), stem])
 
 
 VEGETABLES = (

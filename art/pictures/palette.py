@@ -1,4 +1,4 @@
-"""The colours of the interface."""
+"""The colours that subjects share. One that belongs to a single thing is named beside it."""
 
 RED = "#ee4438"
 CORAL = "#ff6b6b"
@@ -20,5 +20,10 @@ SKY = "#7fd2fa"
 HAZE = "#dcf6ff"
 HILL = "#b4e39a"
 LAWN = "#86d45e"
+LEAF = "#4cb84a"
+POLLEN = "#ffc531"
+TOMATO = "#f2402f"
+LEMON = "#ffd530"
+EMBER = "#ff7a1e"
 
 PARTY = (CORAL, YELLOW, MINT, PURPLE)
