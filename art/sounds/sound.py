@@ -12,7 +12,9 @@ from kit.assets import run_tool
 RATE = 44100
 PEAK = 0.7
 LOUDNESS_WINDOW = 0.1
-KILOBITS_PER_CHANNEL = 128
+# A variable bit rate, because only then does the file say how much of it is the encoder's padding,
+# which the player must skip for a loop to have no gap.
+MP3_QUALITY = "-2.2"
 
 
 def samples_in(seconds):
@@ -49,5 +51,5 @@ class Sound:
     def write(self, path):
         signal = levelled(self.perform(), self.decibels, self.channels)
         source = (*raw_format(self.channels), "-")
-        target = ("-t", "mp3", "-C", KILOBITS_PER_CHANNEL * self.channels, path)
+        target = ("-t", "mp3", "-C", MP3_QUALITY, path)
         run_tool("sox", "-R", *source, *target, stdin=signal.tobytes())

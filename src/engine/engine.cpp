@@ -26,7 +26,7 @@ Engine::Engine(Application& application, const EngineOptions& options, std::uniq
       shell_(std::move(shell)) {}
 
 void Engine::run() {
-    if (!application_.didFinishLaunching()) return;
+    if (!director_.runningScene() && !application_.didFinishLaunching()) return;
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
     while (!director_.hasEnded()) {
@@ -63,7 +63,6 @@ void Engine::advance(float seconds) {
     runPostedTasks();
     if (director_.isAnimating()) http_.deliverReplies();
     director_.advance(seconds);
-    audio_.update();
     settings_.save();
 }
 

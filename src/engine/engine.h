@@ -37,7 +37,7 @@ public:
     Engine(Application& application, const EngineOptions& options,
            std::unique_ptr<Shell> shell = std::make_unique<Shell>());
 
-    /// Launches the application and plays in real time until the director is told to end.
+    /// Launches the application if need be, and plays in real time until the director ends.
     void run();
 
     // `run` is made of these, which also serve to play in simulated time.

@@ -26,7 +26,8 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheDefaultsAreUsed) {
     player.step();
     int round = 0;
     for (const std::string& damage :
-         {std::string("{\"isSound\": fal"), std::string(), std::string(500'000, '[')}) {
+         {std::string("{\"isSound\": fal"), std::string(), std::string(500'000, '['),
+          "{\"n\": 0." + std::string(20, '0') + "1e-2147483639}"}) {
         files().write("settings.json", damage);
         player.restart();
         player.step();
@@ -68,15 +69,31 @@ TEST(Audio, EffectsAreStoppedAndMutedWithoutTouchingTheMusic) {
     player.show<Layer>();
     audio().stopAllEffects();
     audio().playBackgroundMusic(backgroundMusic);
-    while (!Mix_Playing(0) && player.warnings.empty()) audio().update();
-    for (int i = 0; i < 100; ++i) audio().loopEffect("drag.mp3");
+    audio().loopEffect("drag.mp3");
 
     audio().setEffectsVolume(0);
-    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
-    EXPECT_EQ(Mix_Volume(1, -1), 0);
-    audio().stopAllEffects();
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
     EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_TRUE(Mix_Playing(0));
+    audio().stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+
+    audio().pauseBackgroundMusic();
+    EXPECT_TRUE(Mix_PausedMusic());
+    audio().playBackgroundMusic(backgroundMusic);
+    EXPECT_FALSE(Mix_PausedMusic());
+}
+
+TEST(Assets, TheMusicHasNoSilenceAtItsSeam) {
+    const Player player;
+    Mix_Chunk* music = Mix_LoadWAV(files().assetPath(backgroundMusic).c_str());
+    const std::span samples(reinterpret_cast<const Sint16*>(music->abuf), music->alen / 2);
+    const auto audible = testing::Contains(testing::Gt(50));
+    EXPECT_GT(samples.size(), 45 * 44100 * 2);
+    EXPECT_THAT(std::vector(samples.begin(), samples.begin() + 800), audible);
+    EXPECT_THAT(std::vector(samples.end() - 800, samples.end()), audible);
+    Mix_FreeChunk(music);
 }
 
 TEST(Audio, WithoutADeviceTheGameSaysSoOnceAndPlaysOn) {

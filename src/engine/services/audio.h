@@ -1,12 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/service.h"
+
+struct Mix_Chunk;
 
 namespace engine {
 
@@ -35,24 +36,19 @@ public:
     void setEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
 
-    /// Starts music that has finished decoding. The engine calls this every frame.
-    void update();
-
     /// Told of everything that is played, whether or not there is a device to play it on.
     std::function<void(Cue, const std::string& file)> listener;
 
 private:
-    struct Sound;
     enum class Music { Stopped, Playing, Paused };
 
     void startEffect(const std::string& file, Cue cue);
     void announce(Cue cue, const std::string& file) const;
 
     bool hasDevice_ = false;
-    std::map<std::string, std::unique_ptr<Sound>> effects_;
-    std::string musicFile_;
-    std::future<std::unique_ptr<Sound>> decodingMusic_;
-    std::unique_ptr<Sound> music_;
+    std::map<std::string, std::shared_ptr<Mix_Chunk>> effects_;
+    /// Untyped, because the mixer's music type cannot be declared without its header.
+    std::shared_ptr<void> music_;
     Music musicState_ = Music::Stopped;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
