@@ -1,8 +1,9 @@
 #include "engine/services/settings.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <rapidjson/reader.h>
 
+#include <charconv>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,6 +13,34 @@ namespace engine {
 namespace {
 
 constexpr auto fileName = "settings.json";
+
+/// Accepts one object of flags, whole numbers and texts. It converts the numbers itself, because
+/// the parser's own conversion can crash on an absurd exponent.
+struct FlatObject : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, FlatObject> {
+    std::map<std::string, Settings::Value> values;
+    std::optional<std::string> key;
+
+    static bool Default() { return false; }
+    bool StartObject() const { return !key; }
+    static bool EndObject(unsigned /*count*/) { return true; }
+    bool Key(const char* text, unsigned length, bool /*copy*/) {
+        key.emplace(text, length);
+        return true;
+    }
+    bool Bool(bool flag) { return store(flag); }
+    bool String(const char* text, unsigned length, bool /*copy*/) {
+        return store(std::string(text, length));
+    }
+    bool RawNumber(const char* text, unsigned length, bool /*copy*/) {
+        int number = 0;
+        return std::from_chars(text, text + length, number).ptr == text + length && store(number);
+    }
+
+    bool store(Settings::Value value) {
+        if (key) values[*key] = std::move(value);
+        return key.has_value();
+    }
+};
 
 bool isPresent(const std::string& name) {
     std::error_code ignored;
@@ -46,15 +75,13 @@ void Settings::save() {
 }
 
 bool Settings::load() {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(files().read(fileName).value_or(""));
-    if (document.HasParseError() || !document.IsObject()) return false;
-    for (const auto& [name, value] : document.GetObject()) {
-        const std::string key = name.GetString();
-        if (value.IsBool()) values_[key] = value.GetBool();
-        if (value.IsInt()) values_[key] = value.GetInt();
-        if (value.IsString()) values_[key] = value.Get<std::string>();
-    }
+    constexpr unsigned flags =
+        rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    const std::string text = files().read(fileName).value_or("");
+    rapidjson::StringStream stream(text.c_str());
+    FlatObject object;
+    if (!rapidjson::Reader().Parse<flags>(stream, object)) return false;
+    values_ = std::move(object.values);
     return true;
 }
 
