@@ -111,12 +111,19 @@ void Player::open(void (*destination)()) {
     waitUntil(settled, "the fade to end");
 }
 
+void Player::playThrough(const std::function<void(Player&)>& routine) {
+    const auto scene = director().runningScene()->lifeline();
+    routine(*this);
+    waitUntil([&] { return scene.expired(); }, "the next scene");
+}
+
 void Player::step() {
     engine_->advance(frameSeconds);
     if (++frames_ % framesPerDraw == 0) {
         engine_->draw();
         renderer().present();
     }
+    if (afterFrame) afterFrame();
     if (!missingAsset_.empty()) throw std::runtime_error(std::exchange(missingAsset_, {}));
 }
 

@@ -31,6 +31,8 @@ public:
     void restart();
     /// Goes straight to a scene, such as `ScreenManager::onFood1Grill`, and sits out the fade.
     void open(void (*destination)());
+    /// Plays the running scene with `routine`, and waits until the next scene has taken its place.
+    void playThrough(const std::function<void(Player&)>& routine);
     /// Shows a scene that holds only this layer.
     template <class L>
     L& show() {
@@ -134,6 +136,8 @@ public:
     Engine& engine() { return *engine_; }
     /// Drawing is slow without a graphics card and changes nothing, so most frames skip it.
     int framesPerDraw = 60;
+    /// Runs at the end of every frame.
+    std::function<void()> afterFrame;
 
 private:
     void launch(const std::function<void(Player&)>& beforeLaunch);
