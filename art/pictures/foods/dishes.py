@@ -61,9 +61,9 @@ def assets():
         "splash_food1": (RIBS, 0.64),
         "splash_food2": (SALMON, 0.6),
         "splash_food3": (DRUMSTICK, 0.94),
-        "BT_Level_2_3": (FISH, 0.5),
+        "BT_Level_2_3": (DRUMSTICK, 0.84),
         "BT_Level_2_4": (STEAK, 0.62),
-        "BT_Level_2_5": (SAUSAGE, 0.62),
+        "BT_Level_2_5": (FISH, 0.52),
     }
     for name, (food, scale) in small.items():
         yield Picture(f"{name}.png", SMALL_DISH, placed(grilled(food), scale=scale))

@@ -1,11 +1,10 @@
 """The serving scene's panel and tray, and the frame round the photo."""
 
 from kit import (
-    INK, WHITE, Picture, circle, darker, fill, glint, group, line, mirrored, outline_of, placed,
-    rounded_rect, solid,
+    INK, WHITE, Picture, circle, darker, fill, glint, group, line, outline_of, placed, rounded_rect,
+    solid, specks,
 )
-from pictures.motifs import bunting
-from pictures.palette import CORAL, PAPER, PINK, STEEL, WOOD
+from pictures.palette import CORAL, PAPER, PINK, STEEL, WOOD, YELLOW
 
 from .mascot import little_grill
 from .trimmings import gold_star, hole, plump_heart
@@ -35,6 +34,13 @@ def item_tray():
     return solid(shape, PAPER, shade, line(shape, WOOD, 10), shade=0, edge=outline_of(WOOD))
 
 
+def sticky_tape(colour):
+    """A spotted strip with torn ends."""
+    strip = "M-72 -20H72" + "l-7 5l7 5" * 4 + "H-72" + "l7 -5l-7 -5" * 4 + "z"
+    spots = [(x, 8 if i % 2 else -8) for i, x in enumerate(range(-51, 52, 17))]
+    return solid(strip, colour, specks(spots, WHITE, 4.5, 0.85), shade=3, outline=3)
+
+
 def photo_frame():
     window = hole(0, -6, 948, 680, 30)
     return group(
@@ -42,7 +48,8 @@ def photo_frame():
         fill(rounded_rect(0, 0, *PHOTO, 0) + window, WHITE),
         line(rounded_rect(0, 0, *PHOTO, 0), CARD_EDGE, 6),
         line(window, CARD_EDGE, 3),
-        mirrored(placed(bunting(0, 0, 250, 20, 6, 32), -372, -316, rotate=-24)),
+        placed(sticky_tape(PINK), -438, -318, rotate=-38),
+        placed(sticky_tape(YELLOW), 438, -318, rotate=38),
         placed(little_grill(waving=True), -412, 296, 0.95, -6),
         gold_star(456, 326, 42, 12),
         plump_heart(392, 352, 22, PINK, -14),

@@ -117,7 +117,7 @@ def sunrise():
         placed(glow(480), 512, 303),
         group(placed(clouds(*bank), 90, -40), opacity=0.45),
         clouds(*bank),
-        fill(band(740, HEIGHT), WHITE),
+        fill(band(718, HEIGHT), WHITE),
     )
 
 
