@@ -29,6 +29,10 @@ public:
     }
 };
 
+inline bool isLandscape() {
+    return deviceOrientation == orientation::landscape;
+}
+
 /// The click of every button.
 inline void playTapSound() {
     audio().playEffect("playSound.mp3");

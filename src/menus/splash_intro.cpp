@@ -12,15 +12,17 @@ Action effect(const char* file) {
     return call([file] { audio().playEffect(file); });
 }
 
-Action cue(const char* file, float pause) {
+Action playLoadingCue(const char* file, float pause) {
     return sequence(effect(file), delay(pause));
 }
 
 /// Keeps time with the loading animation.
 Action loadingSoundTrack() {
-    return sequence(repeat(8, cue("main panel tap.mp3", 0.41f)), cue("main panel tap.mp3", 0.4f),
-                    cue("cake_tap.mp3", 1.42f), repeat(6, cue("item go woosh.mp3", 0.5f)),
-                    cue("Char_jump.mp3", 1.07f));
+    return sequence(repeat(8, playLoadingCue("main panel tap.mp3", 0.41f)),
+                    playLoadingCue("main panel tap.mp3", 0.4f),
+                    playLoadingCue("cake_tap.mp3", 1.42f),
+                    repeat(6, playLoadingCue("item go woosh.mp3", 0.5f)),
+                    playLoadingCue("Char_jump.mp3", 1.07f));
 }
 
 Action shakeAbout(Vec2 spot) {

@@ -20,10 +20,6 @@ constexpr std::array products{
     Product{links::tamrillo, "Open Link3"},
 };
 
-bool isLandscape() {
-    return deviceOrientation == orientation::landscape;
-}
-
 bool namesProduct(int number) {
     return number >= 1 && number <= std::ssize(products);
 }

@@ -23,7 +23,7 @@ constexpr Layout wide{"web_poster1.png", "bannerlandscape", {885, 655}};
 constexpr Layout upright{"web_posterPortrait.png", "bannerportrait", {655, 885}};
 
 const Layout& layout() {
-    return deviceOrientation == orientation::landscape ? wide : upright;
+    return isLandscape() ? wide : upright;
 }
 
 std::string posterFile(int turn) {

@@ -52,7 +52,7 @@ constexpr Layout upright{
 };
 
 const Layout& layout() {
-    return deviceOrientation == orientation::landscape ? wide : upright;
+    return isLandscape() ? wide : upright;
 }
 
 float heightOfBoxes(int count) {
