@@ -40,7 +40,7 @@ def _portion(food):
     """As much of the food as fills a dish."""
     if food is DRUMSTICK:
         leg = grilled(food)
-        return placed(leg, -22, -26, 1.08, -4) + placed(leg, 30, 24, 1.08, -2)
+        return placed(leg, -22, -26, 0.86, -4) + placed(leg, 30, 24, 0.86, -2)
     return placed(grilled(food), 0, -6, 0.76 if food is FISH else 0.88)
 
 
@@ -60,7 +60,7 @@ def assets():
     small = {
         "splash_food1": (RIBS, 0.64),
         "splash_food2": (SALMON, 0.6),
-        "splash_food3": (DRUMSTICK, 0.94),
+        "splash_food3": (DRUMSTICK, 0.75),
         "BT_Level_2_3": (DRUMSTICK, 0.84),
         "BT_Level_2_4": (STEAK, 0.62),
         "BT_Level_2_5": (FISH, 0.52),

@@ -11,7 +11,7 @@ BREAST_MEAT = Tone("#f9a5a2", "#f8dcb0", "#f0b65c")
 BREAST_SKIN = Tone("#fdd3b8", "#f6cb8a", "#e6962f")
 WING_SKIN = Tone("#fbc2b0", "#f3c486", "#dd7a26")
 
-_LEG_PLACE = (-1, -3, 1, -10)
+_LEG_PLACE = (-1, -3, 1.25, -10)
 _LEG = moved(
     "M-92 0C-92 -28 -68 -42 -42 -40C-12 -38 6 -19 34 -16C44 -15 44 -7 38 -5C47 -2 47 5 38 7"
     "C44 11 41 17 32 17C6 19 -12 36 -42 37C-70 38 -92 26 -92 0z",
@@ -29,8 +29,8 @@ def _drumstick(stage):
             _LEG,
             skin,
             goose_bumps(_LEG, skin),
-            grill_marks(_LEG, stage, angle=8, gap=26, width=8, bow=9),
-            shine("M-80 4C-78 -10 -68 -20 -54 -23M-42 -25L-38 -25", stage),
+            grill_marks(_LEG, stage, angle=8, gap=31, width=9, bow=11),
+            shine("M-100 6C-97 -12 -85 -24 -67 -28M-52 -30L-47 -30", stage),
         ),
     )
 
@@ -95,7 +95,7 @@ def _wings(stage):
     return group([_wing(stage, place) for place in _WING_PLACES])
 
 
-DRUMSTICK = Food(_drumstick, (_LEG,), size=(200, 110))
+DRUMSTICK = Food(_drumstick, (_LEG,), size=(250, 128))
 BREAST = Food(_breast, (_BREAST,), (Bed(-10, -10, 68, 34, 8),))
 WINGS = Food(
     _wings,

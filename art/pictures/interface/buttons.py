@@ -114,7 +114,8 @@ def assets():
         yield Picture(f"{name}.png", (side, side), placed(round_button(*look), y=-1.3))
     for name, (size, *look) in LONG_BUTTONS.items():
         yield Picture(f"{name}.png", size, placed(long_button(size, *look), y=-1.5))
-    yield Picture("video_btn.png", (48, 48), placed(video_badge(), y=-0.5))
+    # The list of drinks shows only 17 units to the left of a badge's centre.
+    yield Picture("video_btn.png", (48, 48), placed(video_badge(), 3.2, -0.5, 0.9))
     yield Picture("play.png", (170, 170), play_button())
     # The title scene hangs the symbol 5 right of and 10 below the button's centre.
     yield Picture("play1.png", (150, 150), placed(play_symbol(), -5, -10))
