@@ -39,7 +39,7 @@ void BakedPlate::bake(const std::vector<Part>& parts) {
     }
 }
 
-void BakedPlate::cutGlassWindow(Glass& glass) {
+void BakedPlate::drawTextureRendering1(Glass& glass) {
     glass.glassBack->setZ(glassBackZ);
     glass.glassFront->setZ(glassFrontZ);
     for (RenderTexture* picture : {emptyPlateTexture, servedTexture}) {
@@ -47,7 +47,7 @@ void BakedPlate::cutGlassWindow(Glass& glass) {
     }
 }
 
-void BakedPlate::bite(Vec2 at) {
+void BakedPlate::drawTextureRendering(Vec2 at) {
     servedTexture->stamp(biteStamp, {at});
 }
 

@@ -30,8 +30,9 @@ public:
     void bake(const std::vector<Part>& parts);
     /// Puts the pictures between the halves of the glass, with a window to see the drink through.
     /// The rest of the pictures hides the juice as it sinks out of the glass.
-    void cutGlassWindow(Glass& glass);
-    void bite(Vec2 at);
+    void drawTextureRendering1(Glass& glass);
+    /// Takes a bite out of the upper picture.
+    void drawTextureRendering(Vec2 at);
 
 private:
     RenderTexture* const emptyPlateTexture;

@@ -36,7 +36,6 @@ private:
     Sprite* sauceBottle = nullptr;
     RenderTexture* sauceCanvas = nullptr;
     Sprite sauceBrush{"0.png"};
-    bool bottleHeld = false;
     int sauceProgress = 0;
 };
 

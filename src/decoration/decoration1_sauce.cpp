@@ -2,8 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include <utility>
-
 #include "decoration/decoration1.h"
 
 namespace cindrovale {
@@ -37,19 +35,19 @@ void Decoration1::begin() {
 
 void Decoration1::onTouchesBegan(const Touch& touch) {
     ServingScene::onTouchesBegan(touch);
-    if (phase == Phase::Saucing && sauceBottle->boundingBox().contains(touch.location)) {
+    if (taskNumber == Phase::Saucing && sauceBottle->boundingBox().contains(touch.location)) {
         pickUpBottle();
     }
 }
 
 void Decoration1::onTouchesMoved(const Touch& touch) {
     ServingScene::onTouchesMoved(touch);
-    if (bottleHeld) squeeze(touch);
+    if (pickedItem == sauceBottle) squeeze(touch);
 }
 
 void Decoration1::onTouchesEnded(const Touch& touch) {
+    if (pickedItem == sauceBottle) putBottleDown();
     ServingScene::onTouchesEnded(touch);
-    if (std::exchange(bottleHeld, false)) putBottleDown();
 }
 
 void Decoration1::pointAtBottle() {
@@ -57,7 +55,7 @@ void Decoration1::pointAtBottle() {
 }
 
 void Decoration1::pickUpBottle() {
-    bottleHeld = true;
+    pickedItem = sauceBottle;
     sauceBottle->setPicture(bottleOpen);
     sauceBottle->run(rotateTo(0.25f, -120));
     audio().playEffect("tool_pick_up.mp3");
@@ -105,11 +103,10 @@ void Decoration1::onBottleBack() {
 }
 
 void Decoration1::onNextLevel() {
-    if (phase != Phase::Saucing) return ServingScene::onNextLevel();
+    if (taskNumber != Phase::Saucing) return ServingScene::onNextLevel();
     audio().stopAllEffects();
     playTapSound();
-    // A second finger can press Next while the first still holds the bottle.
-    bottleHeld = hand().visible = false;
+    hand().visible = false;
     sauceBottle->run(moveTo(0.5f, {1500 * fitScaleX, sauceBottle->position.y}));
     const Vec2 shift = playPoint(plateServed) - playPoint(plateStart);
     for (Node* node : std::array<Node*, 2>{plateSprite, sauceCanvas}) {

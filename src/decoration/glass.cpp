@@ -35,8 +35,8 @@ void Glass::letGo() {
 }
 
 void Glass::drinkIfHeld() {
-    if (!glassHeld || !canSink()) return;
-    juiceSprite->position.y -= 1;
+    if (!glassHeld) return;
+    if (canSink()) juiceSprite->position.y -= 1;
     if (glassEmptied || juiceSprite->position.y > juiceSprite->centre().y - 50) return;
     glassEmptied = true;
     logDebug("TotalCount=%d", 1);

@@ -33,11 +33,11 @@ void ServingScene::chooseItem(Item item) {
         return logDebug("Tag=%d", item.tag());
     }
     const bool isFirst = categoriesChosen.insert(item.course.category).second;
-    &item.course == &juices ? chooseJuice(item, isFirst) : chooseFood(item, isFirst);
+    &item.course == &juices ? JuiceChange(item, isFirst) : chooseFood(item, isFirst);
     if (isFirst && categoriesChosen.size() == courses.size()) DoneAction();
 }
 
-void ServingScene::chooseJuice(Item item, bool isFirst) {
+void ServingScene::JuiceChange(Item item, bool isFirst) {
     glass->juiceSprite->setPicture(item.picture());
     if (!isFirst) return cheer(*glass->glassFront, juices.burst);
     for (Sprite* half : {glass->glassBack, glass->glassFront}) {

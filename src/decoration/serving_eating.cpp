@@ -1,8 +1,9 @@
-// The eating phase of ServingScene: the bake, the bites and the camera button.
+// The eating phase of ServingScene: the bake, the photo, the bites and the camera button.
 
 #include <algorithm>
 
 #include "decoration/serving_scene.h"
+#include "frame/photo.h"
 
 namespace cindrovale {
 namespace {
@@ -21,6 +22,10 @@ void ServingScene::GeneratingRenderTexture() {
     bakedPlate.bake(parts);
 }
 
+void ServingScene::GeneratingRenderTexture2() {
+    savePhoto({menuBar, categoryPanel});
+}
+
 bool ServingScene::isOnFood(Vec2 at) const {
     const auto isTouched = [at](const Node* food) {
         return food->boundingBox().contains(food->parent()->convertToNodeSpace(at));
@@ -33,7 +38,7 @@ void ServingScene::takeBite(Vec2 at) {
     logDebug("Count=%zu", ++biteCount);
     audio().playEffect("eat_sound_effect.mp3");
     add<ParticleSystem>("biting.plist", {.at = at, .z = 14});
-    bakedPlate.bite(at);
+    bakedPlate.drawTextureRendering(at);
 }
 
 void ServingScene::commentOnBite() const {

@@ -1,6 +1,5 @@
 #include "decoration/serving_scene.h"
 
-#include "frame/photo.h"
 #include "overlays/my_ads.h"
 #include "overlays/ring_alert_extra.h"
 
@@ -18,6 +17,10 @@ FrameStyle frameOf(const ServingStyle& serving) {
         .menuBar = {.z = controlsZ, .moreGamesPulse = serving.moreGamesPulse},
         .playAreaCentre = 480,
     };
+}
+
+void WaitToSaveFile() {
+    ScreenManager::onPhoto();
 }
 
 }  // namespace
@@ -61,10 +64,7 @@ void ServingScene::TouchStatus(bool on) {
     on = on && !RingAlertExtra::isOnScreen(*this);
     LevelFrame::TouchStatus(on);
     categoryPanel->enabled = on;
-    if (on) return;
-    // The end of a touch that is under way will not be heard.
-    pickedItem = nullptr;
-    glass->letGo();
+    if (!on) glass->letGo();
 }
 
 void ServingScene::checkSchedule() {
@@ -75,8 +75,9 @@ void ServingScene::checkSchedule() {
 
 void ServingScene::onTouchesBegan(const Touch& touch) {
     logPoint("nodePlate", plateSprite->convertToNodeSpace(touch.location));
-    if (phase == Phase::Dressing) pickUpItem(touch.location);
-    if (phase != Phase::Eating) return;
+    followFinger(touch);
+    if (taskNumber == Phase::Dressing) pickUpItem(touch.location);
+    if (taskNumber != Phase::Eating) return;
     if (glass->glassBack->boundingBox().contains(touch.location)) glass->hold();
     if (isOnFood(touch.location)) takeBite(touch.location);
 }
@@ -84,7 +85,7 @@ void ServingScene::onTouchesBegan(const Touch& touch) {
 void ServingScene::onTouchesMoved(const Touch& touch) {
     logPoint("Move", touch.location);
     logPoint("node_Plate", plateSprite->convertToNodeSpace(touch.location));
-    if (pickedItem) dragItem(touch.location);
+    if (pickedItem && taskNumber == Phase::Dressing) dragItem(touch.location);
 }
 
 void ServingScene::onTouchesEnded(const Touch& /*touch*/) {
@@ -93,12 +94,14 @@ void ServingScene::onTouchesEnded(const Touch& /*touch*/) {
 }
 
 void ServingScene::onNextLevel() {
-    if (phase == Phase::Dressing) return startEating();
-    if (phase == Phase::Eating) leave();
+    if (taskNumber == Phase::Dressing) return startEating();
+    if (taskNumber == Phase::Eating) leave();
 }
 
 void ServingScene::enter(Phase next) {
-    phase = next;
+    taskNumber = next;
+    // A second finger can press Next while the first still holds something.
+    pickedItem = nullptr;
     TouchStatus(false);
     if (next != Phase::Leaving) nextMenuItem->enabled = nextMenuItem->visible = false;
 }
@@ -119,8 +122,9 @@ void ServingScene::startEating() {
     removeChildByTag(MyAds::bannerTag);
 
     GeneratingRenderTexture();
-    bakedPlate.cutGlassWindow(*glass);
-    savePhoto({menuBar, categoryPanel});
+    // The window comes before the photo, so that the drink is in it.
+    bakedPlate.drawTextureRendering1(*glass);
+    GeneratingRenderTexture2();
 }
 
 void ServingScene::showTapHint() {
@@ -142,7 +146,7 @@ void ServingScene::leave() {
 }
 
 void ServingScene::Next_Wait(Exit /*exit*/) {
-    scheduleOnce(0.001f, ScreenManager::onPhoto);
+    scheduleOnce(0.001f, WaitToSaveFile);
 }
 
 }  // namespace cindrovale

@@ -51,7 +51,9 @@ protected:
     /// Begins the dressing phase; the panel comes in after `panelDelay`.
     void startDressing(float panelDelay);
 
-    Phase phase = Phase::Saucing;
+    Phase taskNumber = Phase::Saucing;
+    /// What the finger carries, if anything.
+    Sprite* pickedItem = nullptr;
     Sprite* plateSprite = nullptr;
     /// What lies on the plate, from the bottom up.
     std::vector<BakedPlate::Part> mainDish;
@@ -72,14 +74,17 @@ private:
     // Dressing.
     void bindThumb(Button& thumb, Item item);
     void chooseItem(Item item);
-    void chooseJuice(Item item, bool isFirst);
+    void JuiceChange(Item item, bool isFirst);
     void chooseFood(Item item, bool isFirst);
     Action jumpToSpot(const Course& course) const;
     void pickUpItem(Vec2 at);
     void dragItem(Vec2 to);
 
     // Eating.
+    /// Bakes the plate.
     void GeneratingRenderTexture();
+    /// Saves the photo.
+    void GeneratingRenderTexture2();
     bool isOnFood(Vec2 at) const;
     void takeBite(Vec2 at);
     void commentOnBite() const;
@@ -102,7 +107,6 @@ private:
     BakedPlate bakedPlate{*this};
 
     std::set<int> categoriesChosen;
-    Sprite* pickedItem = nullptr;
     std::size_t biteCount = 0;
     bool cameraShown = false;
 };

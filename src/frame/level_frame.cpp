@@ -1,5 +1,7 @@
 #include "frame/level_frame.h"
 
+#include <utility>
+
 #include "app/keys.h"
 #include "overlays/ring_alert_extra.h"
 
@@ -71,6 +73,9 @@ void LevelFrame::checkSchedule() {
         sprite->visible = false;
         removeChildByTag(RingAlertExtra::videoPromptTag);
         TouchStatus(true);
+    }
+    if (followedFinger && isInputOn() && !director().isFingerDown(*followedFinger)) {
+        onTouchesEnded({.id = *std::exchange(followedFinger, std::nullopt)});
     }
 }
 

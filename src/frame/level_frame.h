@@ -56,8 +56,12 @@ protected:
     /// The press of Next: input goes off, and `Next_Wait` follows the item's pulse.
     virtual void onNextLevel();
 
-    /// Also lifts the video locks whose reward has come.
+    /// Also lifts the video locks whose reward has come, and ends a followed touch that is over.
     void checkSchedule() override;
+
+    /// No end is heard of a touch that is cancelled, or that ends while input is off. For this one
+    /// `onTouchesEnded` is called in any case, so it may be called twice.
+    void followFinger(const Touch& touch) { followedFinger = touch.id; }
 
     /// Where a design point lies in a play area that keeps its width on a wide screen.
     Vec2 playPoint(Vec2 design) const {
@@ -103,6 +107,7 @@ private:
     void addHands(Scale size, int smallHands, int handZ);
 
     std::vector<VideoBadge> videoBadges;
+    std::optional<int> followedFinger;
 };
 
 }  // namespace cindrovale

@@ -127,8 +127,6 @@ TEST(Serving, AnInterruptedBottleNeitherStraysNorSkipsTheDressing) {
     player.pressKey();
     player.release();
     player.tap("BT_Exit_Close.png");
-    player.waitForInput();
-    player.tap("decoration_sauce.png");
     player.waitFor(next);
     EXPECT_THAT(player.get(bottle).position, IsAt(830, 335));
 
@@ -304,6 +302,29 @@ TEST(Serving, CameraNeedsTenBitesAndAGlassThatLooksEmpty) {
     EXPECT_FALSE(player.sees(camera));
     player.tap(Vec2{352, 240});
     EXPECT_THAT(player.waitFor(camera), IsAbout(0.5f));
+}
+
+TEST(Serving, ATripToTheBackgroundPutsTheGlassDown) {
+    Player player;
+    sitDown(player);
+    holdGlass(player);
+    player.send(Signal::EnteredBackground);
+    player.send(Signal::EnteringForeground);
+    player.step();
+    EXPECT_EQ(audio().backgroundMusicVolume(), 1);
+}
+
+TEST(Serving, AGlassDrainedByTapsShorterThanAFrameCountsAsEmptied) {
+    Player player;
+    sitDown(player);
+    takeBites(player, 10);
+    for (int sip = 0; sip < 160; ++sip) {
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+            director().touch(phase, 0, {595, 415});
+        }
+    }
+    holdGlass(player);
+    player.waitFor(camera);
 }
 
 TEST(Serving, LeavingInMidGulpEndsTheSoundAndRestoresTheMusic) {

@@ -22,7 +22,8 @@ void CuttingLevel::addSprites() {
 
 void CuttingLevel::onTouchesBegan(const Touch& touch) {
     logPoint("nodeChopping_borad", boardSprite->convertToNodeSpace(touch.location));
-    if (!isCut && knifeSprite->boundingBox().contains(touch.location)) {
+    followFinger(touch);
+    if (taskNumber == Cut && knifeSprite->boundingBox().contains(touch.location)) {
         pickUp(*knifeSprite, *cutLineSprite);
     }
 }
@@ -42,7 +43,7 @@ void CuttingLevel::onTouchesEnded(const Touch& /*touch*/) {
 
 void CuttingLevel::cut() {
     completeTask();
-    isCut = true;
+    taskNumber = Done;
     cutLineSprite->visible = false;
     knifeSprite->run(sequence(moveTo(0.25f, playPoint(recipe.strokeStart)),
                               call([] { audio().loopEffect("knife_cut.mp3"); }),

@@ -25,12 +25,14 @@ protected:
     explicit CuttingLevel(const CuttingRecipe& cuttingRecipe);
 
 private:
+    enum Task { Cut, Done };
+
     void addSprites() override;
     void Next_Wait(Exit exit) override;
     void cut();
 
     const CuttingRecipe recipe;
-    bool isCut = false;
+    Task taskNumber = Cut;
 
     Sprite* boardSprite = nullptr;
     Sprite* boardMeatSprite = nullptr;

@@ -61,6 +61,7 @@ std::string IngredientLevel::meatPicture(const char* stage) const {
 void IngredientLevel::onTouchesBegan(const Touch& touch) {
     const Vec2 inBowl = bowlSprite->convertToNodeSpace(touch.location);
     logPoint("nodeBowl1", inBowl);
+    followFinger(touch);
     if (taskNumber <= Sauce) {
         Sprite& bottle = *seasonings[taskNumber].bottle;
         if (!bottle.boundingBox().contains(touch.location)) return;

@@ -82,6 +82,7 @@ void Skewer_Level1::onTouchesBegan(const Touch& touch) {
     if (finger || !draggedPiece || !draggedPiece->boundingBox().contains(touch.location)) return;
     audio().playEffect("tool_pick_up.mp3");
     finger = touch.id;
+    followFinger(touch);
     hand().stopAllActions();
     hand().visible = false;
 }
@@ -97,12 +98,6 @@ void Skewer_Level1::onTouchesMoved(const Touch& touch) {
 
 void Skewer_Level1::onTouchesEnded(const Touch& touch) {
     if (finger == touch.id) flyBack();
-}
-
-void Skewer_Level1::checkSchedule() {
-    LevelFrame::checkSchedule();
-    // No release is heard of a touch that is cancelled, or that ends while a prompt is open.
-    if (finger && isInputOn() && !director().isFingerDown(*finger)) flyBack();
 }
 
 void Skewer_Level1::flyBack() {

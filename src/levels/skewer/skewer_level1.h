@@ -21,7 +21,6 @@ public:
 private:
     void addPanels() override;
     void addSprites() override;
-    void checkSchedule() override;
     void Next_Wait(Exit exit) override;
 
     /// The pantry answers only while no piece is waiting and the stick has room.

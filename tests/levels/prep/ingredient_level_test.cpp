@@ -229,9 +229,10 @@ TEST(IngredientLevel, InterruptedDragsAndStrayFingersLeaveItPlayable) {
 
     player.press(bottle);
     player.slide({800, 200});
-    player.send(TouchEvent{TouchPhase::Cancelled, 0, {}});
-    player.tap(Vec2{100, 100});
-    player.waitForInput();
+    player.send(Signal::EnteredBackground);
+    player.send(Signal::EnteringForeground);
+    player.wait(0.5f);
+    EXPECT_THAT(player.get("salt_bottle.png").position, IsAt(870, 300));
 
     player.press(bottle);
     player.slide({800, 200});
@@ -239,9 +240,7 @@ TEST(IngredientLevel, InterruptedDragsAndStrayFingersLeaveItPlayable) {
     player.release();
     player.wait(0.5f);
     player.tap("BT_Exit_Close.png");
-    player.waitForInput();
-    player.tap(Vec2{100, 100});
-    player.waitForInput();
+    player.wait(2);
 
     EXPECT_THAT(player.get("salt_bottle.png").position, IsAt(870, 300));
     playIngredients(player);
