@@ -61,7 +61,7 @@ def assets():
         "splash_food1": (RIBS, 0.64),
         "splash_food2": (SALMON, 0.6),
         "splash_food3": (DRUMSTICK, 0.75),
-        "BT_Level_2_3": (DRUMSTICK, 0.84),
+        "BT_Level_2_3": (DRUMSTICK, 0.67),
         "BT_Level_2_4": (STEAK, 0.62),
         "BT_Level_2_5": (FISH, 0.52),
     }
