@@ -5,11 +5,6 @@
 namespace cindrovale {
 namespace {
 
-constexpr Vec2 upperParking{1395, 218};
-constexpr Vec2 lowerParking{1293, 169};
-
-constexpr Shaker salt{"salt_bottle.png", upperParking, "sw_salt_d1.plist", 1};
-constexpr Shaker pepper{"pepper_bottle.png", lowerParking, "pepper.plist", 0.9f};
 constexpr Shaker chili{"chili_bottle.png", upperParking, "sw_salt_d1.plist", 1,
                        "red_chilli_dot.png"};
 constexpr Shaker darkChili{"chili_bottle.png", lowerParking, "pepper.plist", 0.9f};
@@ -72,8 +67,8 @@ Food1Grill::Food1Grill()
           .food = 1,
           .rest = {349, 421},
           .seared = 2,
-          .steps = {Shake{.shaker = salt, .at = {585, 468}, .overlay = 3},
-                    Shake{.shaker = pepper, .at = {585, 498}, .overlay = 4},
+          .steps = {Shake{.shaker = saltShaker, .at = {585, 468}, .overlay = 3},
+                    Shake{.shaker = pepperShaker, .at = {585, 498}, .overlay = 4},
                     Flip{.browned = 5, .turned = 6}, Grate{.overlay = 8, .cooked = 10},
                     Pour{.topping = onion, .overlay = 9, .cooked = 11},
                     TakeOff{.to = {349, 460}, .burnt = 7}},
@@ -88,8 +83,8 @@ Food2Grill::Food2Grill()
           .sidePieces = {{199, 26}, {51, 7}},
           .warmed = 2,
           .seared = 3,
-          .steps = {Shake{.shaker = salt, .at = low, .overlay = 4},
-                    Shake{.shaker = pepper, .at = high, .overlay = 5}, Flip{.turned = 6},
+          .steps = {Shake{.shaker = saltShaker, .at = low, .overlay = 4},
+                    Shake{.shaker = pepperShaker, .at = high, .overlay = 5}, Flip{.turned = 6},
                     TakeOff{.to = {350, 517}, .burnt = 7}},
           .replay = ScreenManager::onFood2Grill,
       }) {}
@@ -99,8 +94,8 @@ Food3Grill::Food3Grill()
           .food = 3,
           .rest = {349, 421},
           .seared = 2,
-          .steps = {Shake{.shaker = salt, .at = low, .overlay = 3},
-                    Shake{.shaker = pepper, .at = high, .overlay = 4},
+          .steps = {Shake{.shaker = saltShaker, .at = low, .overlay = 3},
+                    Shake{.shaker = pepperShaker, .at = high, .overlay = 4},
                     Shake{.shaker = chili, .at = high, .overlay = 5, .staysOn = true},
                     Flip{.browned = 6, .turned = 7}, Grate{.overlay = 9, .cooked = 11},
                     Pour{.topping = onion, .overlay = 10, .cooked = 12},
@@ -113,8 +108,8 @@ Food4Grill::Food4Grill()
           .food = 4,
           .rest = {349, 421},
           .seared = 2,
-          .steps = {Shake{.shaker = salt, .at = low, .overlay = 3},
-                    Shake{.shaker = pepper, .at = high, .overlay = 4},
+          .steps = {Shake{.shaker = saltShaker, .at = low, .overlay = 3},
+                    Shake{.shaker = pepperShaker, .at = high, .overlay = 4},
                     Shake{.shaker = garlic, .at = high, .overlay = 5, .staysOn = true},
                     Flip{.browned = 6, .turned = 7}, Grate{.overlay = 9, .cooked = 11},
                     Pour{.topping = capsicum, .overlay = 10, .cooked = 12},
@@ -127,8 +122,8 @@ Food5Grill::Food5Grill()
           .food = 5,
           .rest = {346, 374},
           .seared = 2,
-          .steps = {Shake{.shaker = salt, .at = low, .overlay = 3},
-                    Shake{.shaker = pepper, .at = high, .overlay = 4},
+          .steps = {Shake{.shaker = saltShaker, .at = low, .overlay = 3},
+                    Shake{.shaker = pepperShaker, .at = high, .overlay = 4},
                     Shake{.shaker = fineSugar, .at = high, .overlay = 5},
                     Flip{.browned = 6, .turned = 7},
                     TakeOff{.to = {346, 400}, .height = 100, .burnt = 8}},
@@ -140,8 +135,8 @@ Food6Grill::Food6Grill()
           .food = 6,
           .rest = {329, 421},
           .seared = 2,
-          .steps = {Shake{.shaker = salt, .at = low, .overlay = 3},
-                    Shake{.shaker = pepper, .at = high, .overlay = 4},
+          .steps = {Shake{.shaker = saltShaker, .at = low, .overlay = 3},
+                    Shake{.shaker = pepperShaker, .at = high, .overlay = 4},
                     Shake{.shaker = sugar, .at = high, .overlay = 5, .staysOn = true},
                     Flip{.browned = 6, .turned = 7},
                     Grate{
@@ -159,7 +154,7 @@ Food12Grill::Food12Grill()
               .food = 12,
               .rest = {335, 389},
               .warmed = 2,
-              .steps = {Rub{}, Shake{.shaker = salt, .at = low, .overlay = 3},
+              .steps = {Rub{}, Shake{.shaker = saltShaker, .at = low, .overlay = 3},
                         Shake{.shaker = darkChili, .at = high, .overlay = 4},
                         Flip{.browned = 5, .turned = 6},
                         TakeOff{.to = {350, 517}, .burnt = 7, .nextAfter = 0}},

@@ -28,12 +28,13 @@ void GrillLevel::addSprites() {
 
 void GrillLevel::startScript() {
     GrillStation::startScript();
-    const auto showFood = [this](int picture) { return call([=, this] { meal->show(picture); }); };
-    run(sequence(delay(4.5f), showFood(recipe.warmed), delay(1.5f), showFood(recipe.seared)));
+    run(sequence(delay(4.5f), call([this] { GrillAction(); }), delay(1.5f),
+                 call([this] { meal->show(recipe.seared); })));
 }
 
 void GrillLevel::Next_Wait(Exit exit) {
     if (exit == Exit::Replay) return recipe.replay();
+    TouchStatus(false);
     SelectedFood == 12 ? ScreenManager::onFood12_Decoration() : ScreenManager::onDecoration1();
 }
 

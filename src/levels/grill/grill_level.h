@@ -15,6 +15,9 @@ private:
     void Next_Wait(Exit exit) final;
     void logRelease(Vec2 touchLocation) const final;
 
+    /// The food starts to colour while the entrance is still under way.
+    void GrillAction() { meal->show(recipe.warmed); }
+
     const GrillRecipe recipe;
     std::optional<Meal> meal;
 };

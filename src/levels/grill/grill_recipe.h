@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "levels/grill/food_step.h"
+#include "levels/grill/shaker_step.h"
 
 /// What a meal's grill level is written in. Pictures of the food and of what lies on it go by
 /// their number in the food's series. The food's own points are in the grill's space; all others
@@ -11,16 +12,6 @@ namespace cindrovale {
 
 /// The picture stays as it is.
 constexpr int samePicture = 0;
-
-struct Shaker {
-    const char* bottle;
-    /// Where it waits off screen.
-    Vec2 parking;
-    const char* powder;
-    float powderScale;
-    /// The picture of one grain, if it is not the powder's own.
-    const char* grain = nullptr;
-};
 
 /// What a small bowl is filled with.
 struct Topping {

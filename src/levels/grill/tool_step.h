@@ -19,8 +19,6 @@ constexpr Vec2 bowlParking{1679, 150};
 /// Lifts a tool out of its bowl and over all other props.
 constexpr int heldZ = 10;
 
-constexpr ToolRoute shakerRoute{.rest = {895, 218}, .toolHand = {{887, 381}, 210}};
-
 /// A step in which one finger drags a tool from the side table to the grill. A tool that is let go
 /// on the way slides home and is hinted again.
 class ToolStep : public GrillStep {

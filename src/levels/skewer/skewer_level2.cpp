@@ -1,7 +1,7 @@
 #include "levels/skewer/skewer_level2.h"
 
 #include "levels/grill/food_step.h"
-#include "levels/grill/tool_step.h"
+#include "levels/grill/shaker_step.h"
 
 namespace cindrovale {
 namespace {
@@ -10,14 +10,7 @@ namespace {
 constexpr Vec2 stickSpot{272, 393};
 constexpr float stickScale = 0.7f;
 
-constexpr Vec2 bottleParking{1395, 218};
 constexpr float pourSeconds = 3;
-
-struct Spice {
-    Sprite& bottle;
-    const char* stream;
-    float streamScale;
-};
 
 void playStickTap() {
     audio().playEffect("decoration_tap.mp3");
@@ -26,20 +19,18 @@ void playStickTap() {
 }  // namespace
 
 /// The bottle hops along the skewer, pouring all the way.
-class Skewer_Level2::Seasoning : public ToolStep {
+class Skewer_Level2::Seasoning : public ShakerStep {
 public:
-    Seasoning(GrillStation& station, const Spice& spice)
-        : ToolStep(station, spice.bottle, shakerRoute), spice(spice) {}
+    Seasoning(GrillStation& station, Sprite& bottle, const Shaker& shaker)
+        : ShakerStep(station, bottle, shaker) {}
 
 private:
     void use() override {
         const Jump hops{.height = 20 * station.fitScale, .jumps = 4};
-        tool.run(sequence(
-            place(overGrill({395, 421})), rotateTo(0.5f, -120), delay(0.1f),
-            toolSound(ToolSound::ShakeLooped), call([this] { startStream(); }),
-            jumpTo(pourSeconds, overGrill({840, 547}), hops), toolSound(ToolSound::StopAll),
-            together(moveTo(1, rest), rotateTo(0.5f, 0)), station.cheer(), delay(0.5f),
-            moveTo(0.5f, station.point(bottleParking)), delay(0.5f), station.nextStep()));
+        tool.run(sequence(tipOver(overGrill({395, 421})), toolSound(ToolSound::ShakeLooped),
+                          call([this] { startStream(); }),
+                          jumpTo(pourSeconds, overGrill({840, 547}), hops),
+                          toolSound(ToolSound::StopAll), putAway()));
     }
 
     Vec2 overGrill(Vec2 design) const {
@@ -47,12 +38,9 @@ private:
     }
 
     void startStream() {
-        auto* stream = tool.add<ParticleSystem>(
-            spice.stream, {.at = {72, 183}, .scale = spice.streamScale, .rotation = -180});
-        stream->scheduleOnce(pourSeconds, [stream] { stream->removeFromParent(); });
+        ParticleSystem& stream = addPowder();
+        stream.scheduleOnce(pourSeconds, [&stream] { stream.removeFromParent(); });
     }
-
-    const Spice spice;
 };
 
 /// A tap turns the skewer over, and it browns as it goes.
@@ -102,14 +90,16 @@ void Skewer_Level2::addSprites() {
     addGrill(fitScale, playPoint(440, 596));
     addFood("stick.png", stickSpot, {.at = stickSpot, .scale = stickScale, .rotation = -10});
     skewerPieces = addPieces(*foodSprite, PieceStage::Raw);
-    const Spice salt{addProp("salt_bottle.png", bottleParking, 4), "sw_salt_d1.plist", 1};
-    const Spice pepper{addProp("pepper_bottle.png", {1293, 169}, 4), "pepper.plist", 0.9f};
+    Sprite& saltBottle = ShakerStep::addBottle(*this, saltShaker);
+    Sprite& pepperBottle = ShakerStep::addBottle(*this, pepperShaker);
+    const auto seasonOneSide = [&] {
+        addStep(std::make_unique<Seasoning>(*this, saltBottle, saltShaker));
+        addStep(std::make_unique<Seasoning>(*this, pepperBottle, pepperShaker));
+    };
 
-    addStep(std::make_unique<Seasoning>(*this, salt));
-    addStep(std::make_unique<Seasoning>(*this, pepper));
+    seasonOneSide();
     addStep(std::make_unique<Turn>(*this));
-    addStep(std::make_unique<Seasoning>(*this, salt));
-    addStep(std::make_unique<Seasoning>(*this, pepper));
+    seasonOneSide();
     addStep(std::make_unique<TakeOff>(*this));
 }
 

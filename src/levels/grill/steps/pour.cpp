@@ -13,8 +13,8 @@ public:
           pourPoint(station.point(pour.at)),
           bowlOverlay(meal.addTopping(pour.overlay, pour.cooked)) {
         toppingFill = tool.add<Sprite>(pour.topping.heap, {.at = tool.centre()});
-        Sprite* rim = tool.add<Sprite>("small_bowl1.png", {.at = tool.centre()});
-        toppingParticle = rim->add<ParticleSystem>(
+        Sprite* toppingBowlRim = tool.add<Sprite>("small_bowl1.png", {.at = tool.centre()});
+        toppingParticle = toppingBowlRim->add<ParticleSystem>(
             "onion.plist", {.at = {28, 87}, .scale = 0.6f, .rotation = 50, .visible = false});
         if (pour.topping.piece) toppingParticle->setPicture(pour.topping.piece);
     }
