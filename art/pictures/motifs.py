@@ -63,3 +63,14 @@ def garlic_bulb():
     bulb = "M-4-24h8q0 10 9 16c16 10 11 29-6 29h-14c-17 0-22-19-6-29q9-6 9-16z"
     cloves = line("M-2-10q-16 18-6 30M2-10q16 18 6 30M0-2v22", "#c9a3c8", 2)
     return solid(bulb, "#fffaf2", cloves, shade=4, outline=2.5)
+
+
+def smouldering(drawing):
+    """With an edge of embers, which shows a burnt thing against the dark coals."""
+    edge = (
+        '<filter id="embers" color-interpolation-filters="sRGB">'
+        '<feComponentTransfer><feFuncA type="discrete" tableValues="0 1"/></feComponentTransfer>'
+        '<feGaussianBlur stdDeviation="2.4"/>'
+        '<feColorMatrix values="0 0 0 0 1 0 0 0 0 0.5 0 0 0 0 0.14 0 0 0 6 0"/></filter>'
+    )
+    return f'{edge}<g filter="url(#embers)">{drawing}</g>{drawing}'

@@ -11,9 +11,9 @@ from .food import Bed, Food
 from .geometry import moved, ruffled
 from .stages import FAT, RAW, Tone
 
-ROAST_MEAT = Tone("#e25868", "#d8906c", "#c46c3a")
-ROAST_CRUST = Tone("#c9485a", "#b56c48", "#8f3f1a", "#463634")
-CASING = Tone("#dc5a54", "#dc8a54", "#c4501f")
+ROAST_MEAT = Tone("#e25868", "#d8906c", "#d47e44")
+ROAST_CRUST = Tone("#c9485a", "#b56c48", "#a85020", "#463634")
+CASING = Tone("#dc5a54", "#dc8a54", "#d66026")
 FILLING = Tone("#f79c9c", "#f0b896", "#efb083", "#6a5654")
 TWINE = Tone("#fff3d0", "#f6e2b4", "#eed29a", "#7d6c66")
 BOARD_PICTURE = (340, 200)

@@ -8,10 +8,10 @@ from .geometry import extruded, moved, ruffled
 from .stages import FAT, RED_MEAT, Tone
 
 MARROW = Tone("#e9b9a0", "#d9b184", "#c48d52", "#4d3e3e")
-MINCE = Tone("#ee7480", "#c98862", "#9c4f28")
-RIB_MEAT = Tone("#ee7c84", "#d98d64", "#b8431f")
+MINCE = Tone("#ee7480", "#c98862", "#b8642f")
+RIB_MEAT = Tone("#ee7c84", "#d98d64", "#d05826")
 PORK = Tone("#f8a5a8", "#ecc097", "#d98a3c")
-LAMB = Tone("#d8455f", "#c47c60", "#a34c2c")
+LAMB = Tone("#d8455f", "#c47c60", "#c26234")
 
 
 def _marbled(path, colour, stage):

@@ -4,6 +4,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from kit import group, line, placed
+from pictures.motifs import smouldering
 from pictures.palette import EMBER
 
 from .geometry import bounds, moved, strewn, trace, turned
@@ -39,8 +40,9 @@ class Food:
     size: tuple = (300, 190)
 
     def at(self, stage):
+        drawing = self.draw(stage)
         return group(
-            self.draw(stage),
+            smouldering(drawing) if stage.burnt else drawing,
             rubbed_in(self, stage) if stage.seasoned else "",
             [self._cinders(), self._smoke()] if stage.burnt else "",
         )

@@ -14,7 +14,7 @@ class Tone:
     raw: str
     seared: str
     grilled: str
-    burnt: str = "#54423f"
+    burnt: str = "#665350"
 
 
 @dataclass(frozen=True)
@@ -50,5 +50,5 @@ SEARED_IN_MARINADE = Stage(1.15, marks=0.35, marinade=0.1, seasoned=True)
 
 FAT = Tone("#fff1e6", "#f9dfb4", "#f3bc62", "#7a655c")
 BONE = Tone("#fffaee", "#fdf3dc", "#fbedcc", "#8d7d76")
-RED_MEAT = Tone("#ea5468", "#d4845c", "#ad5325")
+RED_MEAT = Tone("#ea5468", "#d4845c", "#c4642a")
 POULTRY = Tone("#fbbcae", "#f6cb8a", "#e39230")

@@ -12,17 +12,17 @@ from pictures.palette import EMBER, RED, STEEL
 PIT = ellipse(0, -3, 304, 110)
 SOOT = "#2b1a22"
 IRON = "#4a4854"
+GRATE = "#7c8092"
 COALS = ("#4b3a40", "#3d3038", "#57434a")
+# Flames keep to the rim, clear of the food and of the skewer's line.
 FLAMES = (
-    (-226, 8, 0.95),
-    (-160, 62, 0.85),
-    (-104, -26, 0.7),
-    (-42, 84, 0.7),
-    (60, 84, 0.9),
-    (84, -30, 0.7),
-    (152, 62, 0.8),
-    (196, -4, 1),
-    (250, 32, 0.62),
+    (-236, -14, 0.6),
+    (-150, 92, 0.5),
+    (-62, 104, 0.5),
+    (62, 104, 0.6),
+    (152, 88, 0.7),
+    (212, 62, 0.8),
+    (258, 34, 0.62),
 )
 
 
@@ -38,7 +38,7 @@ def coal(chance):
 
 
 def coal_bed():
-    """Rows of lumps over the glow, larger towards the front."""
+    """Rows of lumps over the glow, larger towards the front, and dark where the food lies."""
     chance = random.Random(4)
     lumps = [
         placed(
@@ -51,9 +51,9 @@ def coal_bed():
         for row, y in enumerate(range(-62, 110, 32))
         for x in range(-312, 300, 50)
     ]
-    glow = fill(ellipse(0, 30, 330, 106), radial("#ffd23e", "#ff8a1e", "#e2501a", "#8a2418"))
-    heat = fill(ellipse(0, 20, 300, 120), radial((EMBER, 0.3), (EMBER, 0)))
-    return group(fill(PIT, SOOT), glow, lumps, heat)
+    glow = fill(ellipse(0, 30, 330, 106), radial("#e2501a", "#ff8a1e", "#ffa028", "#e2501a"))
+    shade = radial((SOOT, 0.92), (SOOT, 0.92), (SOOT, 0.88), (SOOT, 0.7), (SOOT, 0))
+    return group(fill(PIT, SOOT), glow, lumps, fill(ellipse(-14, -22, 300, 128), shade))
 
 
 def thermometer():
@@ -92,7 +92,7 @@ def kettle():
 
 def bars():
     """The grate, fanning out towards the cook."""
-    rods = [rod(f"M{i * 38}-120L{i * 48} 120", "#cfd8e2", 5, edge=IRON) for i in range(-7, 8)]
+    rods = [rod(f"M{i * 38}-120L{i * 48} 120", GRATE, 4, edge=SOOT) for i in range(-7, 8)]
     return clipped(PIT, rods) + line(PIT, IRON)
 
 

@@ -142,10 +142,10 @@ def salami(flesh):
 
 
 MEATS = (
-    Ingredient(beef, "#e04a5c", "#a9623c"),
+    Ingredient(beef, "#e04a5c", "#bb6c3e"),
     Ingredient(chicken, "#ffc4ae", "#eda044"),
     Ingredient(shrimp, "#ffa88e", "#ff8544"),
-    Ingredient(meatball, "#bf7658", "#9c5c34"),
+    Ingredient(meatball, "#bf7658", "#b46a38"),
     Ingredient(sausage, "#f28c7c", "#cc6236"),
     Ingredient(bacon_roll, "#ee6676", "#c44e34"),
     Ingredient(salmon, "#ff8457", "#f7a472"),

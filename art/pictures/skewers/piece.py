@@ -8,6 +8,7 @@ from enum import IntEnum
 from typing import Callable
 
 from kit import clipped, fill, glint, group, line, mix, placed, radial, scatter, solid, specks
+from pictures.motifs import smouldering
 
 SEAR, SOOT, SMOKE, ASH = "#5a2416", "#1f1014", "#c4bec4", "#8d8186"
 
@@ -101,19 +102,21 @@ def _browning(piece):
 
 
 def _grilled(piece):
-    toasted = _tint("toast", (0.95, 0.06, 0, 0), (0.03, 0.9, 0, 0), (0, 0.03, 0.74, 0))
-    crust = fill("M-66-62H66V62H-66z", radial((SEAR, 0), (SEAR, 0), (SEAR, 0.3)))
+    toasted = _tint("toast", (1, 0.06, 0, 0.03), (0.03, 0.97, 0, 0.02), (0, 0.03, 0.84, 0))
+    crust = fill("M-66-62H66V62H-66z", radial((SEAR, 0), (SEAR, 0), (SEAR, 0.14)))
     juice = glint("M-13-8l3-9M15 2l2-6", 3, 0.55)
-    return piece.cooked(toasted, crust, _bars("#b8601e", 12, 0.3), _bars(SEAR, 7, 0.72), juice)
+    return piece.cooked(toasted, crust, _bars("#d9822a", 11, 0.3), _bars(SEAR, 6, 0.62), juice)
 
 
 def _burnt(piece):
+    """Only a turned skewer burns, so the smoke is drawn upside down."""
     charred = _tint(
-        "char", (0.2, 0.2, 0.03, 0.06), (0.08, 0.24, 0.03, 0.03), (0.06, 0.17, 0.08, 0.05)
+        "char", (0.2, 0.2, 0.03, 0.13), (0.08, 0.24, 0.03, 0.1), (0.06, 0.17, 0.08, 0.12)
     )
     burnt = piece.cooked(charred, _bars(SOOT, 8, 0.8), specks(scatter(12, 0, 0, 44, 38), ASH, 1.4))
     wisps = "".join(f"M{x} {y}q-7-6 0-12t0-12" for x, y in ((-26, -24), (0, -28), (26, -24)))
-    return group(placed(burnt, 0, 3, (0.98, 0.88)), line(wisps, SMOKE, 5, 0.85))
+    smoke = placed(line(wisps, SMOKE, 5, 0.85), scale=(1, -1))
+    return group(smouldering(placed(burnt, 0, -3, (0.9, 0.84))), smoke)
 
 
 _STAGES = {
