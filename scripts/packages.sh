@@ -3,7 +3,7 @@
 play_packages=(
     g++ cmake ninja-build pkg-config python3
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev
-    rapidjson-dev libpugixml-dev libglm-dev libcli11-dev
+    libpng-dev rapidjson-dev libpugixml-dev libglm-dev libcli11-dev
     libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri libgles2 ca-certificates xdg-utils
     librsvg2-bin fontconfig fonts-quicksand
     sox libsox-fmt-mp3 festival festvox-us-slt-hts fluidsynth timgm6mb-soundfont

@@ -104,6 +104,11 @@ void measureFrames() {
 
 void measureMemory() {
     Player player;
+    // Frames are finished as a window's would be; ones left queued hold on to their textures.
+    player.framesPerDraw = INT_MAX;
+    player.afterFrame = [&, frame = 0]() mutable {
+        if (++frame % 10 == 0) drawAndFinish(player);
+    };
     player.playThrough(playTitle);
     for (int meal = 1; meal <= 20; ++meal) {
         // Meals 1, 2 and 20 are the same, so that like is compared with like.

@@ -14,11 +14,14 @@ using namespace cindrovale;
 
 namespace {
 
-void tourTitle(Player& player) {
+void tourLoading(Player& player) {
     for (int moment = 0; moment < 5; ++moment) {
         player.wait(2);
         player.snap("loading");
     }
+}
+
+void tourOverlays(Player& player) {
     playPromotions(player);
     player.tap("BT_info.png");
     player.wait(1.5f);
@@ -51,11 +54,12 @@ void tour(PixelSize size, const std::filesystem::path& out) {
     {
         WebService service;
         Player player(size, service.online());
-        player.album = out / "title";
-        tourTitle(player);
+        player.album = out / "overlays";
+        tourOverlays(player);
     }
     Player player(size);
     player.album = out / "title";
+    tourLoading(player);
     player.playThrough(playTitle);
     for (int food = skewerMeal; food <= lastFood; ++food) {
         player.album = out / (food == skewerMeal ? "skewer" : formatted("food%02d", food));

@@ -1,7 +1,6 @@
 """The sounds of cooking and eating.
 
-The player trims silence from both ends of a loop, so every loop lies on a quiet, unbroken bed of
-sound that keeps its rhythm across the seam.
+Every loop lies on a quiet, unbroken bed of sound, so that it is heard from its first instant.
 """
 
 from functools import partial

@@ -14,7 +14,7 @@ using Seconds = std::chrono::duration<float>;
 
 /// A frame that took longer counts as this long, so that a stall never skips part of the game.
 constexpr Seconds longestStep{0.05f};
-constexpr int backgroundNapMs = 250;
+constexpr Seconds backgroundNap{0.2f};
 
 }  // namespace
 
@@ -30,13 +30,15 @@ void Engine::run() {
     auto lastFrame = Clock::now();
     auto nextFrame = lastFrame;
     while (!director_.hasEnded()) {
-        handleWindowEvents(director_.isAnimating() ? 0 : backgroundNapMs);
+        handleWindowEvents();
         const auto now = Clock::now();
         advance(std::min<Seconds>(now - std::exchange(lastFrame, now), longestStep).count());
-        if (!director_.isAnimating()) continue;
-        draw();
-        renderer_.present();
-        const Seconds interval{director_.animationInterval()};
+        const bool seen = director_.isAnimating();
+        if (seen) {
+            draw();
+            renderer_.present();
+        }
+        const Seconds interval = seen ? Seconds{director_.animationInterval()} : backgroundNap;
         nextFrame =
             std::max(nextFrame + std::chrono::ceil<Clock::duration>(interval), Clock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -55,8 +57,8 @@ void Engine::handle(const Event& event) {
     }
 }
 
-void Engine::handleWindowEvents(int waitMs) {
-    while (const auto event = window_.nextEvent(std::exchange(waitMs, 0))) handle(*event);
+void Engine::handleWindowEvents() {
+    while (const auto event = window_.nextEvent()) handle(*event);
 }
 
 void Engine::advance(float seconds) {

@@ -42,7 +42,7 @@ public:
 
     // `run` is made of these, which also serve to play in simulated time.
     void handle(const Event& event);
-    void handleWindowEvents(int waitMs = 0);
+    void handleWindowEvents();
     void advance(float seconds);
     void draw();
 

@@ -79,8 +79,8 @@ Window::Window(const WindowOptions& options, const SurfaceAttributes& surface)
     SDL_StopTextInput();
 }
 
-std::optional<Event> Window::nextEvent(int waitMs) {
-    for (SDL_Event event; SDL_WaitEventTimeout(&event, waitMs) != 0; waitMs = 0) {
+std::optional<Event> Window::nextEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (auto translated = translate(event)) return translated;
     }
     return std::nullopt;

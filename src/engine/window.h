@@ -42,8 +42,8 @@ public:
 
     SDL_Window* handle() const { return window_.get(); }
 
-    /// The next event, waiting up to `waitMs` for one.
-    std::optional<Event> nextEvent(int waitMs = 0);
+    /// The next event, if one is waiting.
+    std::optional<Event> nextEvent();
 
 private:
     struct Video {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +35,8 @@ std::optional<PixelSize> claimedJpegSize(std::string_view bytes) {
 }
 
 void premultiply(Pixel& pixel) {
-    if (pixel.a == 255) return;
+    if (pixel.a == 0) pixel = {};
+    if (pixel.a == 0 || pixel.a == 255) return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
         *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
     }
@@ -52,6 +54,26 @@ Surface viewOf(Image& image) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.size.x, image.size.y, 32,
                                                image.size.x * 4, SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface};
+}
+
+/// Straight into the image: going through a surface would take twice the memory, and longer.
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image({png.width, png.height});
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
+    for (Pixel& pixel : image.pixels) premultiply(pixel);
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+    return takeSurface(surface);
 }
 
 template <class Save>
@@ -83,11 +105,7 @@ std::optional<Image> decodeImage(std::string_view bytes, int longestSide) {
     if (!size || std::min(size->x, size->y) < 1 || std::max(size->x, size->y) > longestSide) {
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface =
-        bytes.starts_with("\x89") ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
-    SDL_RWclose(stream);
-    return takeSurface(surface);
+    return bytes.starts_with("\x89") ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::optional<Image> takeSurface(SDL_Surface* surface) {

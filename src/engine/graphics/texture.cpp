@@ -1,8 +1,10 @@
 #include "engine/graphics/texture.h"
 
 #include <glm/common.hpp>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/graphics/renderer.h"
@@ -49,15 +51,17 @@ Texture::Cutout Texture::cutOut(Image image) {
     constexpr int margin = 8;
     first = glm::max(first - margin, 0);
     last = glm::min(last + margin, image.size - 1);
-    if (last - first + 1 == image.size) {
-        const bool opaque = std::ranges::all_of(image.pixels, [](Pixel p) { return p.a == 255; });
-        return {std::move(image), {}, opaque};
+    const PixelSize size = last - first + 1;
+    const PixelSize corner{first.x, image.size.y - 1 - last.y};
+    for (int row = 0; size != image.size && row < size.y; ++row) {
+        std::memmove(&image.pixels[static_cast<std::size_t>(row) * size.x],
+                     &image.at(first.x, first.y + row), size.x * sizeof(Pixel));
     }
-    Image part(last - first + 1);
-    for (int row = 0; row < part.size.y; ++row) {
-        std::copy_n(&image.at(first.x, first.y + row), part.size.x, &part.at(0, row));
-    }
-    return {std::move(part), {first.x, image.size.y - 1 - last.y}};
+    image.size = size;
+    image.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    if (image.pixels.size() < image.pixels.capacity() / 2) image.pixels.shrink_to_fit();
+    const bool opaque = std::ranges::all_of(image.pixels, [](Pixel p) { return p.a == 255; });
+    return {std::move(image), corner, opaque};
 }
 
 void Texture::adopt(const Cutout& cutout) {
@@ -80,6 +84,14 @@ TexturePtr TextureCache::get(const std::string& asset) {
     TexturePtr& texture = textures_[asset];
     if (!texture) texture = std::make_shared<Texture>(asset);
     return texture;
+}
+
+TextureCache::TextureCache() {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte. Left to itself the allocator learns to keep such
+    // blocks, in a heap for each decoding thread, and the game would grow with every meal.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 }
 
 void TextureCache::removeUnusedTextures() {

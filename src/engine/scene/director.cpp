@@ -47,7 +47,9 @@ void Director::advance(float seconds) {
     if (!next_) return;
     touches_.cancelAll();
     constexpr float roundingTolerance = 1e-5f;
-    if (fadeElapsed_ + roundingTolerance >= fadeSeconds_) running_ = std::move(next_);
+    if (fadeElapsed_ + roundingTolerance < fadeSeconds_) return;
+    running_ = std::move(next_);
+    textureCache().removeUnusedTextures();
 }
 
 void Director::draw() {
