@@ -1,9 +1,19 @@
 // The benchmark's floor: a bare window of the given width and height on the game's renderer, and
 // then, if a third argument is given, three full-screen layers in it.
 
+#include <SDL.h>
+
 #include "measure.h"
 
 namespace {
+
+/// Presents the frame, and waits until it really has been drawn.
+void finishFrame(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    SDL_RenderPresent(renderer);
+}
 
 double threeLayers(SDL_Renderer* renderer, int width, int height) {
     const std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, 0x80402010);
@@ -20,7 +30,7 @@ double threeLayers(SDL_Renderer* renderer, int width, int height) {
         const double start = measure::now();
         SDL_RenderClear(renderer);
         for (SDL_Texture* layer : layers) SDL_RenderCopy(renderer, layer, nullptr, nullptr);
-        measure::finishFrame(renderer);
+        finishFrame(renderer);
         frame = measure::now() - start;
     }
     return measure::percentile(frames, 99);
@@ -35,7 +45,7 @@ int main(int argc, char** argv) {
     SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, width, height, 0), 0, 0);
     if (!renderer) return 1;
     SDL_RenderClear(renderer);
-    measure::finishFrame(renderer);
+    finishFrame(renderer);
     measure::report("firstFrame", measure::now());
     measure::report("peakMemory", measure::memory("VmHWM:"));
     if (argc > 3) measure::report("threeLayers", threeLayers(renderer, width, height));

@@ -24,9 +24,14 @@ using Figures = std::map<std::string, double>;
 
 constexpr double frameMs = 1000.0 / 60;
 
+void finishFrame() {
+    renderer().finish();
+    renderer().present();
+}
+
 void drawAndFinish(Player& player) {
     player.engine().draw();
-    measure::finishFrame(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
+    finishFrame();
 }
 
 void measureLaunch() {
@@ -67,7 +72,7 @@ private:
         // The renderer only queues its work until the frame is finished.
         player_.engine().draw();
         const double queued = measure::now();
-        measure::finishFrame(SDL_GetRenderer(SDL_GL_GetCurrentWindow()));
+        finishFrame();
         const double whole = measure::now() - start_;
 
         std::error_code absent;
@@ -104,11 +109,7 @@ void measureFrames() {
 
 void measureMemory() {
     Player player;
-    // Frames are finished as a window's would be; ones left queued hold on to their textures.
-    player.framesPerDraw = INT_MAX;
-    player.afterFrame = [&, frame = 0]() mutable {
-        if (++frame % 10 == 0) drawAndFinish(player);
-    };
+    player.framesPerDraw = 10;
     player.playThrough(playTitle);
     for (int meal = 1; meal <= 20; ++meal) {
         // Meals 1, 2 and 20 are the same, so that like is compared with like.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,14 +14,6 @@ namespace measure {
 inline double now() {
     const auto time = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double, std::milli>(time).count();
-}
-
-/// Presents the frame, and waits until it really has been drawn.
-inline void finishFrame(SDL_Renderer* renderer) {
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    SDL_RenderPresent(renderer);
 }
 
 inline double percentile(std::vector<double> values, std::size_t percent) {

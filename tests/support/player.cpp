@@ -121,7 +121,7 @@ void Player::step() {
     engine_->advance(frameSeconds);
     if (++frames_ % framesPerDraw == 0) {
         engine_->draw();
-        renderer().present();
+        renderer().finish();
     }
     if (afterFrame) afterFrame();
     if (!missingAsset_.empty()) throw std::runtime_error(std::exchange(missingAsset_, {}));

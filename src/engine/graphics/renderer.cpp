@@ -152,6 +152,12 @@ Image Renderer::readPixels() {
     return image;
 }
 
+void Renderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel{};
+    SDL_RenderReadPixels(sdl_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void Renderer::present() {
     SDL_RenderPresent(sdl_.get());
 }
@@ -206,6 +212,8 @@ void Renderer::withTarget(SDL_Texture* target, const std::function<void()>& work
     SDL_SetRenderTarget(sdl_.get(), target);
     setState({});
     work();
+    // Passes left queued behind one another keep their textures alive in a software driver.
+    finish();
     SDL_SetRenderTarget(sdl_.get(), outerTarget);
     targetSize_ = outerSize;
     setState(outerState);

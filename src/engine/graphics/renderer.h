@@ -44,6 +44,8 @@ public:
     /// Sends what `work` draws, clears or reads to `target` in place of the screen.
     void drawInto(Texture& target, const std::function<void()>& work);
     Image readPixels();
+    /// Drawing is only queued; this waits until it is done.
+    void finish();
     void present();
 
 private:
