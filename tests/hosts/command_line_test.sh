@@ -8,6 +8,8 @@ cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 game=$scratch/usr/bin/cindrovale
 cd /
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
+# A sanitized build would blame the program for what the unloaded graphics driver leaves behind.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "$*" >&2

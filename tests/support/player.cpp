@@ -12,6 +12,13 @@
 #include "engine/services/main_thread.h"
 #include "engine/widgets/scroll_view.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded: once it is unloaded, what its globals held looks like a leak.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace cindrovale {
 namespace {
 
