@@ -17,6 +17,11 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+/// The leak checker misjudges the driver's thread-local blocks now and then, and crashes on them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace cindrovale {
