@@ -1,11 +1,8 @@
 #include "support/toddler.h"
 
 #include "app/screen_manager.h"
-#include "menus/level_select.h"
-#include "menus/splash.h"
 #include "support/matchers.h"
 #include "support/meal_play.h"
-#include "support/menus_play.h"
 #include "support/web_service.h"
 
 namespace cindrovale {
@@ -65,13 +62,12 @@ TEST_P(ToddlerStartingIn, BreaksNothing) {
     WebService service;
     Player player(screens[seed % screens.size()]);
     service.online()(player);
-    player.framesPerDraw = 240;
+    player.framesPerDraw = 600;
     Toddler toddler(player, seed);
 
     const long events = fromEnvironment("TODDLER_EVENTS", 2000);
     for (unsigned spell = 0; toddler.events() < events; ++spell) {
         player.online = (seed + spell) % 2 == 0;
-        player.waitUntil([] { return !director().isChangingScene(); }, "the fade to end");
         SelectedFood = start.food;
         player.open(start.open);
         for (int round = 0; round < 4; ++round) {
@@ -79,11 +75,9 @@ TEST_P(ToddlerStartingIn, BreaksNothing) {
             toddler.calmDown();
         }
         toddler.goHome();
-        ASSERT_TRUE(player.isOn<LevelSelect>() || player.isOn<Splash>());
     }
 
     player.grantsRewards = true;
-    if (player.isOn<Splash>()) player.playThrough(playTitle);
     playMeal(player, static_cast<int>(seed % (lastFood + 1)));
     std::printf("%ld events\n", toddler.events());
 }

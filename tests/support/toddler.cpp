@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/entry_points.h"
+#include "menus/level_select.h"
+#include "menus/splash.h"
 
 namespace cindrovale {
 namespace {
@@ -125,12 +127,18 @@ void Toddler::calmDown() {
 }
 
 void Toddler::goHome() {
-    player_.playThrough([](Player& player) {
-        if (Player::sees("play.png")) return player.tap("play.png");
-        if (!Player::sees("BT_Home.png")) player.tap("BT_Menu.png");
-        player.wait(0.3f);
-        if (Player::sees("BT_Home.png")) player.tap("BT_Home.png");
-    });
+    while (!Player::isOn<LevelSelect>()) {
+        player_.playThrough([this](Player& player) {
+            if (Player::isOn<Splash>()) {
+                player.waitFor("play.png");
+                calmDown();
+                return player.tap("play.png");
+            }
+            if (!Player::sees("BT_Home.png")) player.tap("BT_Menu.png");
+            player.wait(0.3f);
+            if (Player::sees("BT_Home.png")) player.tap("BT_Home.png");
+        });
+    }
 }
 
 }  // namespace cindrovale

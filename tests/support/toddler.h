@@ -19,7 +19,7 @@ public:
     /// input again. Throws if it never does.
     void calmDown();
 
-    /// After `calmDown`: leaves the scene by its way home. Throws if that fails.
+    /// After `calmDown`: finds the way to the mode selection. Throws if that fails.
     void goHome();
 
     long events() const { return events_; }
