@@ -20,7 +20,7 @@ constexpr Seconds backgroundNap{0.2f};
 
 Engine::Engine(Application& application, const EngineOptions& options, std::unique_ptr<Shell> shell)
     : application_(application),
-      files_(options.assets, options.writableDirectory),
+      files_(options.writableDirectory),
       window_(options.window, application.surfaceAttributes()),
       renderer_(window_.handle()),
       shell_(std::move(shell)) {}

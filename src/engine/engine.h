@@ -26,8 +26,6 @@ public:
 struct EngineOptions {
     WindowOptions window{};
     std::filesystem::path writableDirectory{};
-    /// If empty, the folder that came with the library.
-    std::filesystem::path assets{};
 };
 
 /// Owns the window and every service, and drives the frames.

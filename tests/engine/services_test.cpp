@@ -59,11 +59,6 @@ TEST(Files, AFullDiskIsReportedOnceAndDamagesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(player.dataFolder()), {}), 1);
 }
 
-TEST(Files, AMissingAssetsFolderIsRefused) {
-    EXPECT_THAT([] { Files("no-such-folder", "."); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("no-such-folder")));
-}
-
 TEST(Audio, EffectsAreStoppedAndMutedWithoutTouchingTheMusic) {
     Player player;
     player.show<Layer>();

@@ -22,10 +22,8 @@ SDL_BlendMode blendMode(Blend blend) {
 
 SDL_Color premultiplied(Colour colour) {
     colour = glm::clamp(colour, 0.0f, 1.0f);
-    const auto byte = [&](float value) {
-        return static_cast<Uint8>(value * colour.a * 255 + 0.5f);
-    };
-    return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
+    const glm::vec<4, Uint8> bytes = glm::round(Colour{glm::vec3{colour}, 1} * colour.a * 255.0f);
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
 }
 
 PixelSize sizeOf(SDL_Texture* texture) {

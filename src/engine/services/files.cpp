@@ -36,8 +36,7 @@ std::error_code writeDurably(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-Files::Files(const fs::path& assets, fs::path writable)
-    : assets_(assets.empty() ? packagedAssets() : assets), writable_(std::move(writable)) {
+Files::Files(fs::path writable) : assets_(packagedAssets()), writable_(std::move(writable)) {
     if (!fs::is_directory(assets_)) {
         throw std::runtime_error("the assets folder is missing: " + assets_.string());
     }

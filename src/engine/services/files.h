@@ -12,8 +12,8 @@ namespace engine {
 /// Where the packaged files are, and the one folder that may be written to.
 class Files : public Service<Files> {
 public:
-    /// An empty `assets` means the folder that came with the library. Throws if it is not there.
-    Files(const std::filesystem::path& assets, std::filesystem::path writable);
+    /// Throws if the assets that came with the library are not there.
+    explicit Files(std::filesystem::path writable);
 
     std::filesystem::path assetPath(const std::string& name) const { return assets_ / name; }
     std::filesystem::path writablePath(const std::string& name) const { return writable_ / name; }
