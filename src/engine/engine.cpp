@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 #include <utility>
@@ -17,6 +19,14 @@ constexpr Seconds longestStep{0.05f};
 constexpr Seconds backgroundNap{0.2f};
 
 }  // namespace
+
+Engine::OneHeap::OneHeap() {
+#ifdef __GLIBC__
+    // Pictures come and go by the megabyte. With a heap for each decoding thread, the room that one
+    // scene leaves would seldom be found by the next, and the game would grow with every meal.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 Engine::Engine(Application& application, const EngineOptions& options, std::unique_ptr<Shell> shell)
     : application_(application),

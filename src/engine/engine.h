@@ -45,6 +45,11 @@ public:
     void draw();
 
 private:
+    /// Comes first, before any thread is started.
+    struct OneHeap {
+        OneHeap();
+    } oneHeap_;
+
     Application& application_;
     Files files_;
     Window window_;

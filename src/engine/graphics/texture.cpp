@@ -1,7 +1,6 @@
 #include "engine/graphics/texture.h"
 
 #include <glm/common.hpp>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -84,14 +83,6 @@ TexturePtr TextureCache::get(const std::string& asset) {
     TexturePtr& texture = textures_[asset];
     if (!texture) texture = std::make_shared<Texture>(asset);
     return texture;
-}
-
-TextureCache::TextureCache() {
-#ifdef __GLIBC__
-    // Pictures come and go by the megabyte. Left to itself the allocator learns to keep such
-    // blocks, in a heap for each decoding thread, and the game would grow with every meal.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -57,8 +57,6 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// The textures of packaged pictures, each loaded once.
 class TextureCache : public Service<TextureCache> {
 public:
-    TextureCache();
-
     /// Never null: a missing picture is logged and has no size.
     TexturePtr get(const std::string& asset);
 
