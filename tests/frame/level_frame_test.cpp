@@ -3,6 +3,9 @@
 #include "app/entry_points.h"
 #include "app/keys.h"
 #include "app/links.h"
+#include "app/screen_manager.h"
+#include "levels/grill/food_grills.h"
+#include "overlays/my_ads.h"
 #include "support/matchers.h"
 
 namespace cindrovale {
@@ -61,6 +64,57 @@ TEST(LevelFrame, MenuFoldsOutAndInOnEveryShapeOfScreen) {
     }
 }
 
+/// The scales of the seven hint hands, and the order they are drawn at.
+std::vector<std::pair<Vec2, int>> hands() {
+    std::vector<std::pair<Vec2, int>> found;
+    for (const Sprite* hand : Player::all("Indication_Hand.png")) {
+        found.emplace_back(hand->scale, hand->z());
+    }
+    return found;
+}
+
+TEST(LevelFrame, GrillAndPrepFormsFitAWideScreen) {
+    Player player({1280, 720});
+    player.open(ScreenManager::onFood1Grill);
+    const std::pair small{Vec2{0.875f, 0.65625f}, 16};
+    const std::pair whole{Vec2{1.25f, 0.9375f}, 16};
+    EXPECT_THAT(hands(), ElementsAre(small, small, small, small, small, small, whole));
+    const Sprite& background = *player.all("bg.png").front();
+    EXPECT_THAT(background.position, IsAt(640, 360));
+    EXPECT_THAT(background.scale, IsAt(1.25f, 0.9375f));
+    EXPECT_EQ(player.screen().childByTag(MyAds::bannerTag)->z(), 105);
+
+    player.open(ScreenManager::onFood10_Cutting);
+    const std::pair smallShape{Vec2{0.65625f}, 12};
+    const std::pair wholeShape{Vec2{0.9375f}, 12};
+    EXPECT_THAT(hands(), ElementsAre(smallShape, smallShape, smallShape, smallShape, smallShape,
+                                     wholeShape, wholeShape));
+    const Sprite& table = *player.all("screen2_table.png").front();
+    EXPECT_THAT(table.position, IsAt(640, 122.8125f));
+    EXPECT_THAT(table.scale, IsAt(1.25f, 0.9375f));
+    const auto dust = player.particles("backDustyParticles.plist");
+    ASSERT_THAT(dust, SizeIs(1));
+    EXPECT_EQ(dust.front()->parent(), player.all("bg.png").front());
+    EXPECT_EQ(dust.front()->globalZ, 1);
+}
+
+TEST(LevelFrame, OnlyFood12GrillHearsTheBackKeyBeforeItsScriptTurnsInputOn) {
+    for (const bool food12 : {false, true}) {
+        Player player;
+        indexScene = 1;
+        if (food12) {
+            player.show<Food12Grill>();
+        } else {
+            player.show<Food1Grill>();
+        }
+        player.sounds.clear();
+        player.pressKey();
+        player.step();
+        EXPECT_EQ(player.sees("Alert_Exit.png"), food12);
+        EXPECT_EQ(player.sounds.empty(), !food12);
+    }
+}
+
 TEST(LevelFrame, SoundSwitchResumesTheMusicAndIsRememberedAfterARestart) {
     Player player;
     openLevel(player);
@@ -86,9 +140,15 @@ TEST(LevelFrame, SoundSwitchResumesTheMusicAndIsRememberedAfterARestart) {
 TEST(LevelFrame, MoreGamesOpensTheStoreAndHomeLeaves) {
     Player player;
     openLevel(player);
+    player.hostCalls.clear();
     player.tap("BT_Level_MoreApps.png");
-    EXPECT_THAT(player.hostCalls,
-                Contains("showMoreApps " CINDROVALE_STORE "/store/search?q=pub:Zorvanta+LLC"));
+    player.tap("BT_Level_MoreApps.png");  // Nothing locks the item while it pulses.
+    const std::string storeSearch =
+        "showMoreApps " CINDROVALE_STORE "/store/search?q=pub:Zorvanta+LLC";
+    EXPECT_THAT(player.hostCalls, ElementsAre(storeSearch, storeSearch));
+    EXPECT_THAT(player.sounds, ElementsAre("playSound.mp3", "playSound.mp3"));
+    player.wait(0.4f);
+    EXPECT_THAT(player.get("BT_Level_MoreApps.png").scale, IsAt(1, 1));
 
     foldMenu(player);
     player.sounds.clear();
