@@ -16,6 +16,9 @@ class BareLevel : public LevelFrame {
 public:
     BareLevel() : LevelFrame({}) {}
 
+    using LevelFrame::ArrowMove;
+    using LevelFrame::HandMove;
+    using LevelFrame::handSprites;
     using LevelFrame::promptsForVideo;
     using LevelFrame::revealNext;
 
@@ -126,7 +129,11 @@ TEST(LevelFrame, SoundSwitchResumesTheMusicAndIsRememberedAfterARestart) {
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(audio().effectsVolume(), 1);
     EXPECT_THAT(player.sounds, Not(Contains(HasSubstr("music"))));
+    player.show<BareLevel>();
+    EXPECT_THAT(player.sounds, Not(Contains(HasSubstr("music"))));  // It plays on.
+    EXPECT_THAT(player.all("BT_Sound.png"), SizeIs(1));
 
+    foldMenu(player);
     player.tap("BT_Sound.png");
     player.restart();
     openLevel(player);
@@ -219,6 +226,26 @@ TEST(LevelFrame, VideoPromptUnlocksOnlyOnAReward) {
     EXPECT_TRUE(level.isInputOn());
     EXPECT_FALSE(player.sees("Alert_video_ad.png") || player.sees("video_btn.png"));
     EXPECT_FALSE(level.promptsForVideo(BareLevel::lockedKey));
+}
+
+TEST(LevelFrame, HandBobsTenUnitsAndSwaysWithTheWidthOfTheScreen) {
+    Player player(wideScreen);
+    BareLevel& level = openLevel(player);
+    Sprite& hand = *level.handSprites[1];
+    const auto expectPath = [&](float seconds, std::initializer_list<Vec2> stops) {
+        for (const Vec2 stop : stops) {
+            player.wait(seconds);
+            EXPECT_THAT(hand.position, IsNear(stop.x, stop.y, 0.5f));
+        }
+    };
+    level.ArrowMove(hand, {300, 200}, 180, BareLevel::HandMove::Sway);
+    const float reach = 60 * 1920 / 1024.0f;
+    expectPath(0.3f, {{300 - reach, 200}, {300, 200}, {300 + reach, 200}, {300, 200}});
+
+    level.ArrowMove(hand, {100, 100}, 210);
+    EXPECT_TRUE(Player::isShown(hand));
+    EXPECT_EQ(hand.rotation, 210);
+    expectPath(0.2f, {{100, 90}, {100, 100}, {100, 110}, {100, 90}});
 }
 
 TEST(LevelFrame, InputTurnedOnUnderAPromptOpensNoSecondOne) {
