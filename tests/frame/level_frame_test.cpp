@@ -175,7 +175,10 @@ TEST(LevelFrame, NextTakesOnePressAndOnlyOnceItIsShown) {
     EXPECT_EQ(level.exits, 0);
 
     level.revealNext(Burst::Sparkle);
+    player.sounds.clear();
     player.tap("BT_Level_Next.png");
+    EXPECT_THAT(player.sounds, ElementsAre("stop", "playSound.mp3"));
+    EXPECT_TRUE(player.sees("BT_Level_Next.png"));  // It stays for its pulse.
     EXPECT_THAT(player.waitUntil([&] { return level.exits > 0; }, "the exit"), IsAbout(0.4f));
     player.tap("BT_Level_Next.png");
     player.pressKey();
