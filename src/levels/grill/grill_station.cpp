@@ -1,5 +1,7 @@
 #include "levels/grill/grill_station.h"
 
+#include "overlays/ring_alert_extra.h"
+
 namespace cindrovale {
 namespace {
 
@@ -44,7 +46,9 @@ void GrillStation::startScript() {
 
 void GrillStation::TouchStatus(bool on) {
     if (!on) inputTimer->stopAllActions();
-    LevelFrame::TouchStatus(on);
+    // The script runs on under the exit prompt, but its hints and its ending must not let the
+    // child play behind it. Closing the prompt turns input on.
+    LevelFrame::TouchStatus(on && !RingAlertExtra::isOnScreen(*this));
 }
 
 void GrillStation::ToolEntry() {

@@ -31,7 +31,8 @@ public:
     /// One hand points at what to touch, the other at where a held tool should go.
     enum class Hand { Touch = 1, Target = 2 };
 
-    /// Turning input off also holds it off against a hint that was about to turn it on.
+    /// Turning input off also holds it off against a hint that was about to turn it on. Input
+    /// stays off while a prompt is open.
     void TouchStatus(bool on) final;
 
     /// Opens the next step.

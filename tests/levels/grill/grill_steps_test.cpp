@@ -243,6 +243,26 @@ TEST(GrillSteps, ToolGoesHomeHoweverItsTouchEnds) {
     }
 }
 
+TEST(GrillSteps, HintThatComesUnderTheExitPromptWaitsForItToClose) {
+    Player player;
+    playUpTo(player, ScreenManager::onFood1Grill, 2);
+    // After the flip input stays on while the cheese comes in.
+    playGrillStep(player);
+    player.pressKey();
+    player.waitFor(hand);
+    player.wait(1);
+    EXPECT_FALSE(player.screen().isInputOn());
+    const Sprite& cheese = player.get("cheese_piece.png");
+    player.press(cheese.position);
+    player.slide(player.get("gratar.png").position);
+    player.release();
+    EXPECT_THAT(cheese.position, IsAt(882, 187));
+
+    player.tap("BT_Exit_Close.png");
+    player.waitForInput();
+    EXPECT_NO_THROW(playGrillStep(player));
+}
+
 TEST(GrillSteps, SecondFingerNeitherMovesNorDropsTheTool) {
     Player player;
     playUpTo(player, ScreenManager::onFood1Grill, 0);
