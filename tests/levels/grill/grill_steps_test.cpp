@@ -89,6 +89,92 @@ TEST(GrillSteps, ShakerSeasonsEveryPiece) {
     EXPECT_FALSE(player.sees("salt_bottle.png"));
 }
 
+TEST(GrillSteps, ThirdShakerComesFromItsOwnPlaceAndPoursItsOwnGrains) {
+    struct Case {
+        void (*level)();
+        const char* bottle;
+        Vec2 parking;
+        const char* powder;
+        const char* grain;
+    };
+    for (const auto& [level, bottle, parking, powder, grain] : {
+             Case{ScreenManager::onFood3Grill,
+                  "chili_bottle.png",
+                  {1395, 218},
+                  "sw_salt_d1.plist",
+                  "red_chilli_dot.png"},
+             {ScreenManager::onFood5Grill,
+              "brown_sugar_bottle.png",
+              {1293, 169},
+              "pepper.plist",
+              "sugar_dot.png"},
+             {ScreenManager::onFood12Grill,
+              "chili_bottle.png",
+              {1293, 169},
+              "pepper.plist",
+              "particle_pepper.png"},
+         }) {
+        SCOPED_TRACE(bottle);
+        Player player(wideScreen);
+        player.open(level);
+        const Sprite& shaker = *player.all(bottle).at(0);
+        EXPECT_THAT(shaker.position, IsAt(player.point(parking.x, parking.y)));
+        const ParticleSystem* grains = nullptr;
+        for (const ParticleSystem* system : player.particles(powder)) {
+            if (system->parent() == &shaker) grains = system;
+        }
+        ASSERT_NE(grains, nullptr);
+        for (int step = 0; step < 2; ++step) playGrillStep(player);
+        player.waitFor(bottle);
+        player.waitForInput();
+
+        Timeline shake = drop(player, shaker, player.centreOf(grillFood()));
+        player.release();
+        EXPECT_THAT(shake.whenItIs([&] { return Player::isShown(*grains); }), IsAbout(1.6f));
+        EXPECT_EQ(grains->picture(), grain);
+        // It leaves by the salt's way, whichever way it came.
+        shake.goTo(4.1f);
+        EXPECT_THAT(shaker.position, IsAt(player.point(1395, 218)));
+    }
+}
+
+TEST(GrillSteps, SharedGrillOffersTheFlipOnArrivalAndGratesAtTheFoodsOwnPlace) {
+    struct Case {
+        int food;
+        Vec2 rest;
+        Vec2 graterStart;
+        Vec2 cheeseHand;
+    };
+    for (const auto& [food, rest, graterStart, cheeseHand] : {
+             Case{8, {349, 421}, {367, 418}, {370, 499}},
+             {10, {349, 375}, {386, 415}, {366, 529}},
+         }) {
+        SCOPED_TRACE(food);
+        Player player(wideScreen);
+        SelectedFood = food;
+        player.show<FoodGrill7to11>();
+        Timeline entrance(player);
+        EXPECT_THAT(entrance.whenShown(formatted("meat%d_anination8.png", food)), IsAbout(4.5f));
+        EXPECT_THAT(entrance.whenShown(hand), IsAbout(6));
+        EXPECT_THAT(player.get("smile1.png").position, IsAt(132, 30));
+        EXPECT_THAT(grillFood().position, IsAt(rest));
+        EXPECT_THAT(player.waitForInput(), IsAbout(0.3f));
+
+        player.tap(player.centreOf(grillFood()));
+        Timeline cheese(player);
+        EXPECT_THAT(cheese.whenShown(hand), IsAbout(2.4f + 3.8f));
+        EXPECT_THAT(player.get("gratar.png").position,
+                    IsAt(player.point(graterStart.x, graterStart.y)));
+        EXPECT_THAT(player.get("smile1.png").position, IsAt(300, 30));
+        EXPECT_THAT(grillFood().position, IsAt(rest));
+        player.waitForInput();
+        player.press(player.get("cheese_piece.png").position);
+        const Vec2 target = player.point(cheeseHand.x, cheeseHand.y);
+        EXPECT_THAT(player.get(hand).position, IsNear(target.x, target.y, 10));
+        player.release();
+    }
+}
+
 TEST(GrillSteps, FlipWaitsForItsTapAndTakesOnlyOne) {
     Player player;
     playUpTo(player, ScreenManager::onFood1Grill, 2);
