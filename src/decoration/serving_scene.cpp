@@ -1,7 +1,6 @@
 #include "decoration/serving_scene.h"
 
 #include "overlays/my_ads.h"
-#include "overlays/ring_alert_extra.h"
 
 namespace cindrovale {
 namespace {
@@ -58,11 +57,8 @@ void ServingScene::begin() {
     startDressing(0);
 }
 
-void ServingScene::TouchStatus(bool on) {
-    // A script that ends under a prompt must not let Next put the prompt in the photo. Closing
-    // the prompt turns input on.
-    on = on && !RingAlertExtra::isOnScreen(*this);
-    LevelFrame::TouchStatus(on);
+void ServingScene::switchInput(bool on) {
+    LevelFrame::switchInput(on);
     categoryPanel->enabled = on;
     if (!on) glass->letGo();
 }

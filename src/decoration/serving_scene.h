@@ -22,14 +22,14 @@ struct ServingStyle {
 /// leads from each phase to the one after it. A subclass brings the main dish.
 class ServingScene : public LevelFrame {
 public:
-    /// Also switches the item panel.
-    void TouchStatus(bool on) override;
-
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
 protected:
+    /// Also switches the item panel.
+    void switchInput(bool on) override;
+
     enum class Phase { Saucing, Dressing, Eating, Leaving };
     using Role = BakedPlate::Role;
 

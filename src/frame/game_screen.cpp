@@ -13,6 +13,10 @@ GameScreen::GameScreen() {
 }
 
 void GameScreen::TouchStatus(bool on) {
+    switchInput(on && !RingAlertExtra::isOnScreen(*this));
+}
+
+void GameScreen::switchInput(bool on) {
     touchListener.enabled = on;
     menu->enabled = on;
 }

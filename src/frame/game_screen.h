@@ -9,11 +9,16 @@ class GameScreen : public DesignLayer {
 public:
     GameScreen();
 
-    /// Switches the touch handlers and the menu, and with the menu the back key.
-    virtual void TouchStatus(bool on);
+    /// Switches the touch handlers and the menu, and with the menu the back key. Input stays off
+    /// while a prompt is open, whatever script asks for it; closing the prompt turns it on.
+    void TouchStatus(bool on);
     bool isInputOn() const { return touchListener.enabled && menu->enabled; }
 
 protected:
+    /// What a screen switches when its input goes on or off: at least the touch handlers and the
+    /// menu.
+    virtual void switchInput(bool on);
+
     /// Runs in every frame: takes input back when an overlay has closed.
     virtual void checkSchedule();
 

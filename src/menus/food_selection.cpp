@@ -69,8 +69,8 @@ void FoodSelection::addPlate(const Food& food, float x) {
     }
 }
 
-void FoodSelection::TouchStatus(bool on) {
-    LevelFrame::TouchStatus(on);
+void FoodSelection::switchInput(bool on) {
+    LevelFrame::switchInput(on);
     foodList->enabled = on;
 }
 

@@ -12,10 +12,10 @@ public:
 
     FoodSelection();
 
-    void TouchStatus(bool on) override;
     void onTouchesEnded(const Touch& touch) override;
 
 private:
+    void switchInput(bool on) override;
     void addSprites() override;
     void addPlate(const Food& food, float x);
     void startScript() override { ToolEntry(); }

@@ -106,6 +106,21 @@ TEST(Splash, HandBackUnderTheLoadingScreenArmsNeitherPlayNorTheKeys) {
     EXPECT_FALSE(player.sees("Alert_Exit2.png"));
 }
 
+TEST(Splash, HandBackUnderAnOpenPromptWaitsForItsAnswer) {
+    Player player;
+    sitOutIntro(player);
+    player.pressKey();
+    RingIndex = overlayClosedCode;  // As the more-games list does when its first icon arrives.
+    player.step();
+    EXPECT_FALSE(player.screen().isInputOn());
+    player.tap("play.png");
+    EXPECT_TRUE(player.isOn<Splash>());
+
+    player.tap("BT_no.png");
+    player.waitForInput();
+    EXPECT_FALSE(player.sees("Alert_Exit2.png"));
+}
+
 TEST(Splash, SmallButtonsOpenTheStoreAndSwitchTheSound) {
     Player player;
     sitOutIntro(player);

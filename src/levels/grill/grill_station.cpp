@@ -1,7 +1,5 @@
 #include "levels/grill/grill_station.h"
 
-#include "overlays/ring_alert_extra.h"
-
 namespace cindrovale {
 namespace {
 
@@ -44,11 +42,9 @@ void GrillStation::startScript() {
                             nextStep()));
 }
 
-void GrillStation::TouchStatus(bool on) {
+void GrillStation::switchInput(bool on) {
     if (!on) inputTimer->stopAllActions();
-    // The script runs on under the exit prompt, but its hints and its ending must not let the
-    // child play behind it. Closing the prompt turns input on.
-    LevelFrame::TouchStatus(on && !RingAlertExtra::isOnScreen(*this));
+    LevelFrame::switchInput(on);
 }
 
 void GrillStation::ToolEntry() {

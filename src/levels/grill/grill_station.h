@@ -31,10 +31,6 @@ public:
     /// One hand points at what to touch, the other at where a held tool should go.
     enum class Hand { Touch = 1, Target = 2 };
 
-    /// Turning input off also holds it off against a hint that was about to turn it on. Input
-    /// stays off while a prompt is open.
-    void TouchStatus(bool on) final;
-
     /// Opens the next step.
     void ToolEntry();
     /// Lets the step show what to touch; input comes on a moment later.
@@ -94,6 +90,8 @@ protected:
     virtual void logRelease(Vec2 touchLocation) const = 0;
 
 private:
+    /// Turning input off also holds it off against a hint that was about to turn it on.
+    void switchInput(bool on) final;
     void onTouchesBegan(const Touch& touch) final;
     void onTouchesMoved(const Touch& touch) final;
     void onTouchesEnded(const Touch& touch) final;

@@ -50,8 +50,8 @@ void Skewer_Level1::addSprites() {
         call([this] { ArrowMove(hand(), point(512, 400), 180, HandMove::Sway); }), inputOn()));
 }
 
-void Skewer_Level1::TouchStatus(bool on) {
-    LevelFrame::TouchStatus(on);
+void Skewer_Level1::switchInput(bool on) {
+    LevelFrame::switchInput(on);
     pantry->enabled = on;
 }
 

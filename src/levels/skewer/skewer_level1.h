@@ -11,14 +11,13 @@ class Skewer_Level1 : public LevelFrame {
 public:
     Skewer_Level1();
 
-    /// Switches the pantry too.
-    void TouchStatus(bool on) override;
-
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
 private:
+    /// Switches the pantry too.
+    void switchInput(bool on) override;
     void addPanels() override;
     void addSprites() override;
     void Next_Wait(Exit exit) override;
