@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "overlays/ring_alert_more_game.h"
+
 namespace cindrovale {
 namespace {
 
@@ -51,6 +53,8 @@ void Skewer_Level1::addSprites() {
 }
 
 void Skewer_Level1::switchInput(bool on) {
+    // Like a prompt, the more-games list gives input back as it closes, and not before.
+    on = on && !childByTag(RingAlert_MoreGame::overlayTag);
     LevelFrame::switchInput(on);
     pantry->enabled = on;
 }

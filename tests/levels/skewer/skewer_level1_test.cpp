@@ -101,6 +101,32 @@ TEST(Threading, PantryIgnoresTapsUnderAPromptWhileAPieceWaitsAndOnceTheStickIsFu
     EXPECT_NEAR(player.waitFor("BT_Level_Next.png"), 1.5f, 0.15f);
 }
 
+TEST(Threading, NextThatComesUnderAnOverlayWaitsForTheOverlayToClose) {
+    const std::pair<std::function<void(Player&)>, const char*> overlays[]{
+        {[](Player& player) { player.pressKey(); }, "BT_Exit_Close.png"},
+        {[](Player& player) { player.tap("BT_Level_MoreApps.png"); }, "web_close.png"},
+    };
+    for (const auto& [open, close] : overlays) {
+        Player player;
+        player.online = true;
+        isLoadMoreGames = true;
+        isLoadedAllImageFromServer = 1;
+        openThreading(player);
+        for (int piece = 0; piece < skewerSlotCount; ++piece) threadPiece(player, freeMeat);
+        open(player);
+        player.waitFor("BT_Level_Next.png");
+        player.wait(0.5f);
+        player.tap("BT_Level_Next.png");
+        player.wait(1);
+        EXPECT_TRUE(player.isOn<Skewer_Level1>()) << close;
+
+        player.tap(close);
+        player.waitForInput();
+        player.tap("BT_Level_Next.png");
+        player.waitForScreen<Skewer_Level2>();
+    }
+}
+
 TEST(Threading, PieceLetGoShortOfTheTipFliesBackAndTheHandShowsTheWayAgain) {
     Player player(wideScreen);
     openThreading(player);
