@@ -20,7 +20,7 @@ constexpr auto privacyPolicy = CINDROVALE_WEB_SITE "/privacy-policy";
 
 /// What the web service's paths are appended to; empty if there is none. A host may change it
 /// before launch.
-inline std::string webService =
-    CINDROVALE_WEB_SERVICE;  // NOLINT(readability-redundant-string-init)
+// The setting is empty only by default. NOLINTNEXTLINE(readability-redundant-string-init)
+inline std::string webService = CINDROVALE_WEB_SERVICE;
 
 }  // namespace cindrovale::links
