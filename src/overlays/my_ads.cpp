@@ -41,7 +41,7 @@ void MyAds::init() {
             formatted(AccountNo == 1 ? "banner_ad_%d.png" : "banner_ad_h4w%d.png", number++),
             {.at = at, .scale = fitScale, .globalZ = 3, .opacity = 0});
     }
-    if (namesProduct(BannerNo)) showProduct(BannerNo);
+    followRotation();
     touchArea =
         add<Sprite>("banner_touch.png", {.at = at, .scale = fitScale, .globalZ = 4, .opacity = 0});
     getIt = touchArea->add<Sprite>("BT_get_it.png", {.at = {630, 42}, .globalZ = 5, .opacity = 0});
@@ -50,6 +50,8 @@ void MyAds::init() {
         getIt->scale = 0;
     }
     schedule(0.1f, [this] { checkSchedule(); });
+    // The banner of the scene that a fade is leaving can turn the rotation, too.
+    schedule(0, [this] { followRotation(); });
 }
 
 Vec2 MyAds::stripCentre() const {
@@ -83,11 +85,12 @@ void MyAds::countTowardsRotation() {
     BannerSec = 0;
     WhichGame = WhichGame % 3 + 1;
     BannerNo = WhichGame % 3 + 1;
-    showProduct(BannerNo);
 }
 
-void MyAds::showProduct(int number) {
-    for (Sprite* banner : banners) banner->visible = banner == banners[number - 1];
+void MyAds::followRotation() {
+    // Before the first turn all three stay visible.
+    if (!namesProduct(BannerNo)) return;
+    for (Sprite* banner : banners) banner->visible = banner == banners[BannerNo - 1];
 }
 
 void MyAds::onTouchesBegan(const Touch& touch) {

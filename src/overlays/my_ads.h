@@ -22,7 +22,8 @@ private:
     void checkSchedule();
     void showOwnBanner(bool on);
     void countTowardsRotation();
-    void showProduct(int number);
+    /// Shows the product of `BannerNo`, which every house banner of the run moves on.
+    void followRotation();
 
     Sprite* block = nullptr;
     std::array<Sprite*, 3> banners{};

@@ -1,12 +1,19 @@
 #include "overlays/my_ads.h"
 
 #include "app/entry_points.h"
+#include "app/screen_manager.h"
 #include "support/matchers.h"
 
 namespace cindrovale {
 namespace {
 
 using testing::EndsWith;
+
+constexpr std::array productIds{"velquina", "sorbanet", "tamrillo&hl=en"};
+
+std::string storePage(int product) {
+    return std::string("/store/apps/details?id=com.zorvanta.") + productIds.at(product - 1);
+}
 
 void showBanner(Player& player) {
     AdManage = false;
@@ -29,16 +36,27 @@ TEST(HouseBanner, RotatesEverySixSecondsAndOpensWhatItShowsInANewSceneToo) {
     player.tap("BT_get_it.png");
     EXPECT_THAT(player.openedLinks, IsEmpty());
 
-    for (const auto& [number, id] :
-         {std::pair{2, "sorbanet"}, {3, "tamrillo&hl=en"}, {1, "velquina"}}) {
+    for (const int number : {2, 3, 1}) {
         player.wait(6);
         EXPECT_EQ(productShown(), number);
         showBanner(player);
         EXPECT_EQ(productShown(), number);
         player.tap("BT_get_it.png");
-        EXPECT_THAT(
-            std::exchange(player.openedLinks, {}),
-            ElementsAre(EndsWith(std::string("/store/apps/details?id=com.zorvanta.") + id)));
+        EXPECT_THAT(std::exchange(player.openedLinks, {}),
+                    ElementsAre(EndsWith(storePage(number))));
+    }
+}
+
+TEST(HouseBanner, ShowsWhatItOpensWhenItTurnsDuringAFade) {
+    Player player;
+    player.open(ScreenManager::onLevelSelect);
+    for (int ticksToGo = 1; ticksToGo <= 6; ++ticksToGo) {
+        BannerSec = 60 - ticksToGo;
+        player.open(ticksToGo % 2 ? ScreenManager::onFoodSelection : ScreenManager::onLevelSelect);
+        const int shown = productShown();
+        EXPECT_EQ(shown, BannerNo) << ticksToGo << " ticks before the turn";
+        player.tap("BT_get_it.png");
+        EXPECT_THAT(std::exchange(player.openedLinks, {}), ElementsAre(EndsWith(storePage(shown))));
     }
 }
 
