@@ -117,6 +117,10 @@ void Splash::checkSchedule() {
     }
 }
 
+void Splash::switchInput(bool on) {
+    GameScreen::switchInput(on && introFinished);
+}
+
 void Splash::answerPress(MenuItem& item) {
     item.run(pressPulse(fitScale, 1.05f));
     playTapSound();

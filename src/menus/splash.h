@@ -29,6 +29,8 @@ private:
     void ForMoreAlert();
     /// Also keeps input off for as long as a poster is on screen.
     void checkSchedule() override;
+    /// Input stays off until the intro is over, even when an overlay hands it back earlier.
+    void switchInput(bool on) override;
     void answerPress(MenuItem& item);
     void onSound();
     void onMoreGame();

@@ -101,8 +101,8 @@ void Splash::spinPlayButtonIn() {
 
 void Splash::unfoldMenu() {
     soundMenuItem->run(sequence(delay(2), effect("whoo_came.mp3"), scaleTo(0.5f, fitScale)));
-    moreGamesMenuItem->run(sequence(delay(2), scaleTo(0.5f, fitScale), inputOn(),
-                                    call([this] { introFinished = true; })));
+    moreGamesMenuItem->run(sequence(delay(2), scaleTo(0.5f, fitScale),
+                                    call([this] { introFinished = true; }), inputOn()));
     infoMenuItem->run(sequence(delay(2), fadeTo(1, 255)));
 }
 

@@ -95,15 +95,19 @@ TEST(Splash, PosterHoldsInputOffAndAnEarlyCloseWaitsForTheIntro) {
     EXPECT_TRUE(player.screen().isInputOn());
 }
 
-TEST(Splash, HandBackUnderTheLoadingScreenArmsNeitherPlayNorTheKeys) {
+TEST(Splash, HandBackUnderTheLoadingScreenWaitsForTheIntro) {
     Player player;
+    player.wait(0.5f);
     RingIndex = overlayClosedCode;
-    player.waitForInput();
-    player.tap(player.point(508, 338));
+    player.step();
+    player.tap("BT_Exit_Rateus.png");
+    player.tap(player.point(70, 705));
     player.pressKey();
-    player.wait(2);
-    EXPECT_TRUE(player.isOn<Splash>());
-    EXPECT_FALSE(player.sees("Alert_Exit2.png"));
+    EXPECT_THAT(player.hostCalls, Not(Contains(HasSubstr("showMoreApps"))));
+    EXPECT_THAT(player.all("social_media_alert.png"), IsEmpty());
+    player.waitForInput();
+    EXPECT_THAT(player.now(), IsAbout(13.5f));
+    EXPECT_EQ(RingIndex, 0);
 }
 
 TEST(Splash, HandBackUnderAnOpenPromptWaitsForItsAnswer) {

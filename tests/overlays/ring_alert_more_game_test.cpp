@@ -2,6 +2,7 @@
 
 #include "app/links.h"
 #include "engine/scene/label.h"
+#include "menus/level_select.h"
 #include "support/online_game.h"
 #include "support/web_play.h"
 
@@ -98,6 +99,24 @@ TEST_F(MoreGames, AnIncompleteListLeadsToTheStoreUntilALaterVisitCompletesIt) {
     EXPECT_TRUE(player->sees("game_box.png"));
 }
 
+TEST_F(MoreGames, AnIconThatArrivesAfterPlayLeavesTheNextLoadingScreenUntouchable) {
+    service.serve(WebService::iconPath(3), "not a picture");
+    launch();
+    settle();
+    player->tap("play.png");
+    player->waitForScreen<LevelSelect>();
+    player->open(ScreenManager::onSplash);
+    player->waitForWeb();
+    player->wait(0.5f);
+    EXPECT_EQ(service.requestsFor(WebService::iconPath(0)), 2);
+    EXPECT_EQ(service.requestsFor(WebService::iconPath(2)), 1);
+    player->tap("BT_Exit_Rateus.png");
+    player->tap(Player::point(70, 705));
+    EXPECT_THAT(storePages(), IsEmpty());
+    EXPECT_THAT(player->all("social_media_alert.png"), IsEmpty());
+    EXPECT_FALSE(isInputOn());
+}
+
 TEST_F(MoreGames, OddNamesStayInsideTheirBoxes) {
     std::string games = service.gamesDocument(16);
     for (const auto& [name, odd] : {std::pair<std::string, std::string>{"Cupcake Party", ""},
@@ -116,6 +135,9 @@ TEST_F(MoreGames, OddNamesStayInsideTheirBoxes) {
 
 TEST_F(MoreGames, SaysSoAndHandsBackWhenTheConnectionIsLostAsItOpens) {
     Player offline;
+    offline.open(ScreenManager::onLevelSelect);
+    offline.waitForInput();
+    offline.screen().TouchStatus(false);
     RingAlert_MoreGame::open(offline.screen());
     offline.step();
     EXPECT_THAT(offline.messageBoxes, ElementsAre(HasSubstr("No connection to store")));
