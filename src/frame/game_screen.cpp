@@ -5,6 +5,7 @@
 #include "overlays/my_ads.h"
 #include "overlays/ring_alert_extra.h"
 #include "overlays/ring_alert_more_game.h"
+#include "overlays/web_overlay.h"
 
 namespace cindrovale {
 
@@ -13,7 +14,8 @@ GameScreen::GameScreen() {
 }
 
 void GameScreen::TouchStatus(bool on) {
-    switchInput(on && !RingAlertExtra::isOnScreen(*this));
+    const bool underOverlay = RingAlertExtra::isOnScreen(*this) || WebOverlay::isOnScreen(*this);
+    switchInput(on && !underOverlay);
 }
 
 void GameScreen::switchInput(bool on) {

@@ -10,7 +10,8 @@ public:
     GameScreen();
 
     /// Switches the touch handlers and the menu, and with the menu the back key. Input stays off
-    /// while a prompt is open, whatever script asks for it; closing the prompt turns it on.
+    /// while a prompt, a poster or a more-games list is on screen, whatever script asks for it;
+    /// the overlay's hand-back turns it on.
     void TouchStatus(bool on);
     bool isInputOn() const { return touchListener.enabled && menu->enabled; }
 

@@ -102,9 +102,7 @@ void Splash::requestNewGameIconWeb() {
 
 void Splash::ForMoreAlert() {
     if (isPlayGoogleAccountIndex != 1 || !AdmobHelper::isInternetConnected()) return;
-    Node* preload = RingAlert_MoreGame::open(*this);
-    preload->position = {50000, 6000};
-    preload->scale = 0;
+    RingAlert_MoreGame::preload(*this);
 }
 
 void Splash::checkSchedule() {

@@ -29,6 +29,7 @@ private:
     void generatePosterImage();
     void onwebClose();
     void onwebCloseDelay();
+    bool isShowing() const override { return posterSprite && posterSprite->visible; }
 
     /// A step that moves the poster to that design height.
     Action slideTo(float seconds, float y) const { return moveTo(seconds, point(512, y)); }

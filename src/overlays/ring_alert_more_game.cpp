@@ -79,6 +79,13 @@ RingAlert_MoreGame* RingAlert_MoreGame::open(Node& scene) {
     return scene.add(create<RingAlert_MoreGame>(), {.z = 101, .tag = overlayTag});
 }
 
+void RingAlert_MoreGame::preload(Node& scene) {
+    RingAlert_MoreGame* overlay = open(scene);
+    overlay->isPreload = true;
+    overlay->position = {50000, 6000};
+    overlay->scale = 0;
+}
+
 RingAlert_MoreGame::RingAlert_MoreGame()
     : WebOverlay(gameList, AlertIndex_MoreGame),
       panelScale(std::min(fitScale, visibleSize.y / layout().heightNeeded)) {}

@@ -13,6 +13,8 @@ public:
     /// Opens the list over a scene that has turned its own input off, and gets it back through
     /// `RingIndex`.
     static RingAlert_MoreGame* open(Node& scene);
+    /// Opens it far out of sight, where it downloads the list and its icons for later.
+    static void preload(Node& scene);
     /// Whether the list is saved and all its icons have arrived.
     static bool isReady();
 
@@ -33,8 +35,10 @@ private:
     void onwebMoreApp(int index) { openStorePage(webStrMoregameURL[index]); }
     void onwebClose();
     void onwebCloseDelay();
+    bool isShowing() const override { return !isPreload && panelSprite && panelSprite->visible; }
 
     const float panelScale;
+    bool isPreload = false;
     Node* connectingLayer = nullptr;
     Sprite* dimSprite = nullptr;
     Sprite* panelSprite = nullptr;

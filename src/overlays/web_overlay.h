@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/admob_helper.h"
 #include "app/design_layer.h"
 #include "overlays/web_client.h"
@@ -9,6 +11,14 @@ namespace cindrovale {
 /// What the poster and the more-games list share.
 class WebOverlay : public DesignLayer {
 public:
+    /// Whether a poster or a more-games list stands over the scene, where a child can see it.
+    static bool isOnScreen(const Node& scene) {
+        return std::ranges::any_of(scene.children(), [](const auto& child) {
+            const auto* overlay = dynamic_cast<const WebOverlay*>(child.get());
+            return overlay && overlay->isShowing();
+        });
+    }
+
     void onTouchesMoved(const Touch& touch) override { logPoint("Move", touch.location); }
 
 protected:
@@ -20,6 +30,9 @@ protected:
     }
 
     void TouchStatus(bool on) { touchListener.enabled = on; }
+
+    /// Whether it shows its poster or its list yet, or still.
+    virtual bool isShowing() const = 0;
 
     /// Gives the scene its input back; replies that are still to come no longer count.
     void handBack() {

@@ -1,6 +1,7 @@
 #include "overlays/ring_alert.h"
 
 #include "app/keys.h"
+#include "menus/last_screen.h"
 #include "overlays/ring_alert_extra.h"
 #include "support/online_game.h"
 
@@ -152,6 +153,23 @@ TEST_F(Poster, ThePhotoSceneShowsTheLastOneAgainWithoutItsLinkAndSurvivesItsLoss
     player->tap(middle);
     EXPECT_TRUE(isInputOn());
     EXPECT_FALSE(player->sees(poster) || isCached(1));
+}
+
+TEST_F(Poster, ThePhotoScenesButtonsWaitUnderItForAShareJustBeforeItCame) {
+    launchAndClose();
+    for (const int framesEarly : {1, 2, 3}) {
+        player->open(ScreenManager::onPhoto);
+        player->wait(1.5f - static_cast<float>(framesEarly) * Player::frameSeconds);
+        player->tap("BT_Share.png");
+        player->wait(0.9f);
+        ASSERT_TRUE(player->sees(poster)) << framesEarly << " frames early";
+        EXPECT_FALSE(isInputOn()) << framesEarly << " frames early";
+        player->tap("BT_Menu.png");
+        player->wait(0.5f);
+        EXPECT_TRUE(player->isOn<LastScreen>());
+        closeOverlay();
+        EXPECT_TRUE(isInputOn());
+    }
 }
 
 TEST_F(Poster, OneThatNeverCameLeavesPromptsWorking) {

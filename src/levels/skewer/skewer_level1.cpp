@@ -5,8 +5,6 @@
 
 #include <utility>
 
-#include "overlays/ring_alert_more_game.h"
-
 namespace cindrovale {
 namespace {
 
@@ -53,8 +51,6 @@ void Skewer_Level1::addSprites() {
 }
 
 void Skewer_Level1::switchInput(bool on) {
-    // Like a prompt, the more-games list gives input back as it closes, and not before.
-    on = on && !childByTag(RingAlert_MoreGame::overlayTag);
     LevelFrame::switchInput(on);
     pantry->enabled = on;
 }
