@@ -9,7 +9,9 @@ play_packages=(
     sox libsox-fmt-mp3 festival festvox-us-slt-hts fluidsynth timgm6mb-soundfont
 )
 
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev default-jdk-headless)
+test_packages=(
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev default-jdk-headless desktop-file-utils
+)
 
 # Installs those of the named packages that are missing.
 install_packages() {
