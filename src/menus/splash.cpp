@@ -150,7 +150,8 @@ void Splash::onSocial() {
 }
 
 void Splash::onKeyReleased() {
-    if (!menu->enabled || !introFinished) return;
+    // The menu comes on only once the intro is over.
+    if (!menu->enabled) return;
     playTapSound();
     AdmobHelper::isAvailAd();
     openPrompt(overlayKind::exitPrompt);

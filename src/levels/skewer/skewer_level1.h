@@ -16,7 +16,7 @@ public:
     void onTouchesEnded(const Touch& touch) override;
 
 private:
-    /// Switches the pantry too, and keeps input off under the more-games list.
+    /// Switches the pantry too.
     void switchInput(bool on) override;
     void addPanels() override;
     void addSprites() override;
