@@ -44,4 +44,4 @@ wait $! || fail "it did not end cleanly: $(<"$scratch/said")"
 [[ ! -s $scratch/said ]] || fail "it was not quiet: $(<"$scratch/said")"
 
 rm -r "$scratch/usr/share"
-refuses "assets folder" "$game"
+refuses "assets folder is missing: $scratch/usr/share/games/cindrovale; installing the game again" "$game"

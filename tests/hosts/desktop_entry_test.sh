@@ -33,4 +33,4 @@ assert head.startswith(b"\x89PNG"), "not a PNG"
 print("%dx%d" % struct.unpack(">II", head[16:24]))' "$file") || fail "no icon $file"
     [[ $size == "${pixels}x$pixels" ]] || fail "the $pixels-pixel icon is $size"
 done
-[[ -z $(find "$share/cindrovale" -name 'app_icon*') ]] || fail "the icons are among the assets"
+[[ -z $(find "$share/games/cindrovale" -name 'app_icon*') ]] || fail "the icons are among the assets"

@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::uintmax_t largestFile = 64 << 20;
 
-/// Beside the library in a build tree; in the shared data folder once installed.
+/// Beside the library in a build tree; in the game's own data folder once installed.
 fs::path packagedAssets() {
     Dl_info library{};
     dladdr(reinterpret_cast<void*>(&readFile), &library);
     const fs::path folder = fs::absolute(library.dli_fname).parent_path();
-    const fs::path installed = (folder / ENGINE_INSTALLED_ASSETS).lexically_normal();
-    return !fs::exists(folder / "assets") && fs::exists(installed) ? installed : folder / "assets";
+    const fs::path built = folder / "assets";
+    return fs::is_directory(built) ? built : (folder / ENGINE_INSTALLED_ASSETS).lexically_normal();
 }
 
 std::error_code writeDurably(const fs::path& path, std::string_view bytes) {
@@ -38,7 +38,8 @@ std::error_code writeDurably(const fs::path& path, std::string_view bytes) {
 
 Files::Files(fs::path writable) : assets_(packagedAssets()), writable_(std::move(writable)) {
     if (!fs::is_directory(assets_)) {
-        throw std::runtime_error("the assets folder is missing: " + assets_.string());
+        throw std::runtime_error("the assets folder is missing: " + assets_.string() +
+                                 "; installing the game again brings it back");
     }
 }
 
