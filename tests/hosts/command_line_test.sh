@@ -6,15 +6,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 game=$scratch/usr/bin/cindrovale
+source "$(dirname "$0")/installed_game.sh"
 cd /
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
-# A sanitized build would blame the program for what the unloaded graphics driver leaves behind.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
+export XDG_DATA_HOME=$scratch/data XDG_RUNTIME_DIR=$scratch
 
 # The command must fail with one line that holds these words.
 refuses() {
@@ -34,14 +28,7 @@ refuses --web-service "$game" --web-service file:///etc
 refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "$game"
 refuses "no usable renderer" env SDL_VIDEODRIVER=dummy "$game"
 
-"$game" --size 400x300 >"$scratch/said" 2>&1 &
-until [[ -f $XDG_DATA_HOME/cindrovale/settings.json ]]; do
-    kill -0 $! || fail "it did not start: $(<"$scratch/said")"
-    sleep 0.05
-done
-kill -TERM $!
-wait $! || fail "it did not end cleanly: $(<"$scratch/said")"
-[[ ! -s $scratch/said ]] || fail "it was not quiet: $(<"$scratch/said")"
+starts_and_stops "$game" "$XDG_DATA_HOME/cindrovale"
 
 rm -r "$scratch/usr/share"
 refuses "assets folder is missing: $scratch/usr/share/games/cindrovale; installing the game again" "$game"

@@ -4,14 +4,10 @@ set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/installed_game.sh"
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 share=$scratch/usr/share
 entry=$share/applications/cindrovale.desktop
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 key() {
     sed -n "s/^$1=//p" "$entry"

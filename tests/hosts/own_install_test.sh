@@ -9,28 +9,11 @@ home=$scratch/home
 cmake --install "$build" --prefix "$home/.local" >/dev/null
 game=$home/.local/bin/cindrovale
 settings=$home/.local/share/cindrovale
+source "$(dirname "$0")/installed_game.sh"
 cd /
 unset "${!XDG_@}"
-export HOME=$home SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# A sanitized build would blame the program for what the unloaded graphics driver leaves behind.
-export ASAN_OPTIONS=detect_leaks=0
+export HOME=$home
 
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
-starts() {
-    "$game" --size 400x300 >"$scratch/said" 2>&1 &
-    until [[ -f $settings/settings.json ]]; do
-        kill -0 $! 2>/dev/null || fail "it did not start $1: $(<"$scratch/said")"
-        sleep 0.05
-    done
-    kill -TERM $!
-    wait $! || fail "it did not end cleanly $1: $(<"$scratch/said")"
-    [[ ! -s $scratch/said ]] || fail "it was not quiet $1: $(<"$scratch/said")"
-}
-
-starts "once installed"
+starts_and_stops "$game" "$settings" " once installed"
 rm -r "$settings"
-starts "after its settings folder was deleted"
+starts_and_stops "$game" "$settings" " after its settings folder was deleted"
